@@ -1,0 +1,62 @@
+# Entry points for people and CI. Every target installs missing Debian
+# packages first (make deps), so both quick-start commands work on a fresh
+# Debian 12 machine.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+# Build and test dependencies, by Debian package name.
+DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libfreetype-dev libsdl2-dev \
+  fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils
+
+.PHONY: deps build test test-normal test-asan fuzz demo bench format clean
+
+deps:
+	@missing=$$(for p in $(DEB_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	if [ "$$(id -u)" -ne 0 ]; then \
+	  echo "Missing packages. Run as root:"; \
+	  echo "  apt-get update && apt-get install -y $$missing"; exit 1; \
+	fi; \
+	echo "Installing: $$missing"; \
+	apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+test: deps test-normal test-asan
+
+test-normal:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default
+
+test-asan:
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+# Each libFuzzer target runs for FUZZ_SECONDS from its checked-in seeds.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run_fuzzers.sh build/fuzz/bin $(FUZZ_SECONDS)
+
+demo: build
+	rm -rf out/gallery
+	build/default/bin/pnvtxr gallery out/gallery
+	@echo "Gallery written to out/gallery (contact sheet: out/gallery/contact_sheet.png)"
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	bench/run_all.sh build/release
+
+format:
+	git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i
+
+clean:
+	rm -rf build out

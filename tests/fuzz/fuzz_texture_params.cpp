@@ -1,0 +1,59 @@
+// Any parameter block on any small bitmap: the engine must never crash or
+// touch memory outside the block, whatever the words say.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "dibtypes.h"
+#include "kernel.h"
+#include "pnvtxr.h"
+#include "testsupport.h"
+
+namespace {
+
+struct Reader {
+  const uint8_t* data;
+  size_t size;
+  uint16_t word() {
+    uint16_t v = 0;
+    for (int i = 0; i < 2 && size > 0; ++i, ++data, --size) v = static_cast<uint16_t>(v | (*data << (8 * i)));
+    return v;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Reader in{data, size};
+  const uint16_t width = static_cast<uint16_t>(1 + in.word() % 80);
+  const uint16_t height = static_cast<uint16_t>(1 + in.word() % 80);
+  const uint16_t clr_used = static_cast<uint16_t>(in.word() % 5);
+  const uint16_t bits = (in.word() % 4) == 0 ? in.word() : 24;  // mostly valid, sometimes any count
+  TXR_PARAMS params{};
+  for (auto& w : params.w) w = in.word();
+
+  const DWORD stride = 4 * ((24u * width + 31) / 32);
+  const DWORD size_needed = 40 + 4u * clr_used + stride * height;
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size_needed);
+  if (!h) return 0;
+  auto* block = static_cast<uint8_t*>(GlobalLock(h));
+  BITMAPINFOHEADER header{};
+  header.biSize = 40;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = bits;
+  header.biClrUsed = clr_used;
+  std::memcpy(block, &header, sizeof header);
+  GlobalUnlock(h);
+
+  const DWORD handles_before = PnvGlobalHandleCount();
+  TXR_ENGINEPROC(&h, &params);
+  if (h) {
+    if (GlobalFlags(h) & GMEM_LOCKCOUNT) __builtin_trap();  // the engine must unlock the block
+    GlobalFree(h);
+  }
+  // Everything the engine allocated for itself is freed again.
+  if (PnvGlobalHandleCount() + 1 != handles_before) __builtin_trap();
+  return 0;
+}
