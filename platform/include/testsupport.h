@@ -38,3 +38,60 @@ PNV_API DWORD PnvGlobalLiveHandles(HGLOBAL* out, DWORD max);
 PNV_EXTERN_C_END
 
 #endif
+
+/* ---- Message boxes ------------------------------------------------------
+ *
+ * A responder sees every message box its thread shows, before anything is
+ * drawn, and answers it: it returns the button id to answer, or 0 for the
+ * box's default button. Without a responder a headless box answers with its
+ * default button and writes its caption and text to standard error. */
+#ifndef PNV_TESTSUPPORT_MESSAGE_BOX
+#define PNV_TESTSUPPORT_MESSAGE_BOX
+
+PNV_EXTERN_C_BEGIN
+
+typedef INT16 (*PNVMSGBOXRESPONDER)(void* context, HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+/* Installs this thread's responder (null removes it). */
+PNV_API void PnvSetMessageBoxResponder(PNVMSGBOXRESPONDER responder, void* context);
+/* The id of the button a box of this style answers by default. */
+PNV_API INT16 PnvMessageBoxDefaultAnswer(UINT style);
+
+PNV_EXTERN_C_END
+
+#endif
+
+/* ---- Virtual clock -----------------------------------------------------
+ * The tick count and the timers follow one clock for the whole process. A
+ * virtual clock stands still until a test advances it. */
+#ifndef PNV_TESTSUPPORT_CLOCK_DEBUG_H
+#define PNV_TESTSUPPORT_CLOCK_DEBUG_H
+
+#include "wintypes.h"
+
+PNV_EXTERN_C_BEGIN
+
+/* Makes the clock virtual and sets it to now (milliseconds). */
+PNV_API void PnvClockSetVirtual(DWORD now);
+/* Moves a virtual clock forward, wrapping at 2^32. */
+PNV_API void PnvClockAdvance(DWORD milliseconds);
+/* With a virtual clock, every GetTickCount moves it on by this much after
+ * reading it, so that code polling for the next tick gets one; 0 (the
+ * default, and after PnvClockSetVirtual) keeps it still. */
+PNV_API void PnvClockSetStep(DWORD milliseconds);
+/* Back to real time. */
+PNV_API void PnvClockSetReal(void);
+
+/* ---- Debugging output capture ------------------------------------------
+ * While a capture runs on a thread, OutputDebugString on that thread appends
+ * to it instead of writing to standard error. */
+PNV_API void PnvDebugCaptureStart(void);
+/* Copies up to size - 1 characters of what was captured (terminated when
+ * size is at least 1) and answers the captured length. */
+PNV_API DWORD PnvDebugCaptureRead(LPSTR out, DWORD size);
+/* Ends the capture and drops what it holds. */
+PNV_API void PnvDebugCaptureStop(void);
+
+PNV_EXTERN_C_END
+
+#endif

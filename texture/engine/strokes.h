@@ -1,0 +1,42 @@
+// Stroke generators: short random walks on the pixel grid, drawn solid or
+// averaged into the picture, scattered at random or from a jittered grid.
+//
+// A walk heads in one of eight directions (0 = +x, counting toward +y) and
+// turns by at most one eighth per step. Coordinates, step counts and bounds
+// are signed 16-bit; only steps that land inside the area are drawn. Every
+// stroke reseeds the random source from a running seed, so a stroke's shape
+// does not depend on how long the previous stroke was.
+#pragma once
+
+#include <cstdint>
+
+#include "txr_types.h"
+
+namespace pnv::texture {
+
+// Plots the starting point and every in-area point of a `steps`-long walk in
+// one solid colour; one draw per step picks the turn.
+void txr_walk(const TxrArea& area, int16_t x, int16_t y, uint16_t direction, int16_t steps, TxrColour colour);
+
+// A walk whose turns stay within a band, that averages its colour into the
+// pixels it visits (not its starting point) and sprouts weaker, shorter
+// branches, each colour channel and length scaled by `ratio`.
+void txr_branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
+                     TxrColour colour, double ratio);
+
+// `count` strokes of min..max steps (the bounds are ordered first), each in a
+// colour blended between a and b.
+void txr_strokes_blend(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
+                       TxrColour b);
+// As txr_strokes_blend, each channel drawn independently between a and b.
+void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
+                       TxrColour b);
+// `count` branching strokes with channels drawn between a and b.
+void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps,
+                  uint16_t max_steps, TxrColour a, TxrColour b);
+// `walks` short diagonal walks from every point of a jittered grid whose
+// cells shrink as the spacing percentages (0..100) grow.
+void txr_strokes_grid(const TxrArea& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
+                      TxrColour colour);
+
+}  // namespace pnv::texture
