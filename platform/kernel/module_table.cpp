@@ -1,10 +1,13 @@
 // Module instances: each library and host program registers once at load.
+#include "module_table.h"
+
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "kernel.h"
+#include "resources_cache.h"
 
+namespace pnv::kernel {
 namespace {
 
 struct Module {
@@ -19,16 +22,30 @@ struct ModuleTable {
 };
 
 ModuleTable& table() {
+  // Never destroyed: modules unregister from their destructors, which may run
+  // after this file's static objects are gone.
   static ModuleTable* t = new ModuleTable;
   return *t;
 }
 
 }  // namespace
 
+const PNV_RESOURCE_TABLE* module_resources(HINSTANCE instance) {
+  ModuleTable& t = table();
+  std::lock_guard guard(t.mutex);
+  if (instance == 0 || instance >= t.modules.size() || !t.modules[instance].in_use) return nullptr;
+  return t.modules[instance].resources;
+}
+
+}  // namespace pnv::kernel
+
+using pnv::kernel::Module;
+using pnv::kernel::ModuleTable;
+
 extern "C" {
 
 HINSTANCE PnvRegisterModule(const char* name, const PNV_RESOURCE_TABLE* resources) {
-  ModuleTable& t = table();
+  ModuleTable& t = pnv::kernel::table();
   std::lock_guard guard(t.mutex);
   for (size_t i = 1; i < t.modules.size(); ++i) {
     if (!t.modules[i].in_use) {
@@ -42,9 +59,14 @@ HINSTANCE PnvRegisterModule(const char* name, const PNV_RESOURCE_TABLE* resource
 }
 
 void PnvUnregisterModule(HINSTANCE instance) {
-  ModuleTable& t = table();
+  ModuleTable& t = pnv::kernel::table();
   std::lock_guard guard(t.mutex);
-  if (instance != 0 && instance < t.modules.size()) t.modules[instance] = Module{};
+  if (instance == 0 || instance >= t.modules.size() || !t.modules[instance].in_use) return;
+  t.modules[instance] = Module{};
+  // Resources the module left loaded go with it, as when Windows unloads a
+  // module; done under the table's lock so that no new module can take the
+  // slot and load into it first.
+  pnv::kernel::release_module_resources(instance);
 }
 
 }  // extern "C"
