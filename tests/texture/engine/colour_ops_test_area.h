@@ -1,0 +1,66 @@
+// A small bitmap for the colour-operation tests: odd width, padded rows whose
+// padding must survive, and pixels whose three bytes all differ.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "txr_types.h"
+
+namespace pnv::texture::test {
+
+class TestArea {
+ public:
+  // Pixel n (in memory order) starts with the bytes n*step+first, then the
+  // next two values of that sequence shifted by 85 and 170, so every channel
+  // runs through all 256 values over 256 pixels.
+  TestArea(uint16_t width, uint16_t rows, uint16_t padding = 5)
+      : m_width(width), m_rows(rows), m_stride(static_cast<uint16_t>(3 * width + padding)), m_bytes(m_stride * rows) {
+    for (size_t k = 0; k < m_bytes.size(); ++k) m_bytes[k] = static_cast<uint8_t>(0xA0 + k * 13);
+    for (unsigned r = 0; r < rows; ++r) {
+      for (unsigned i = 0; i < width; ++i) {
+        const unsigned n = r * width + i;
+        uint8_t* p = pixel(r, i);
+        p[0] = static_cast<uint8_t>(n * 7 + 3);
+        p[1] = static_cast<uint8_t>(n * 7 + 3 + 85);
+        p[2] = static_cast<uint8_t>(n * 11 + 170);
+      }
+    }
+    m_original = m_bytes;
+  }
+
+  TxrArea area() { return TxrArea{m_bytes.data(), m_stride, m_width, m_rows}; }
+  uint8_t* pixel(unsigned row, unsigned i) { return m_bytes.data() + row * m_stride + 3 * i; }
+  const uint8_t* original(unsigned row, unsigned i) const { return m_original.data() + row * m_stride + 3 * i; }
+  uint16_t width() const { return m_width; }
+  uint16_t rows() const { return m_rows; }
+
+  void set_field(unsigned row, unsigned i, uint8_t v) { pixel(row, i)[0] = m_original[row * m_stride + 3 * i] = v; }
+
+  // True when every byte outside the pixels is as it was.
+  bool padding_untouched() const {
+    for (unsigned r = 0; r < m_rows; ++r) {
+      for (size_t k = 3 * size_t{m_width}; k < m_stride; ++k) {
+        if (m_bytes[r * m_stride + k] != m_original[r * m_stride + k]) return false;
+      }
+    }
+    return true;
+  }
+
+  // Calls f(row, i, pixel now, pixel before) for every pixel.
+  template <typename F>
+  void each(F&& f) {
+    for (unsigned r = 0; r < m_rows; ++r)
+      for (unsigned i = 0; i < m_width; ++i) f(r, i, pixel(r, i), original(r, i));
+  }
+
+ private:
+  uint16_t m_width, m_rows, m_stride;
+  std::vector<uint8_t> m_bytes;
+  std::vector<uint8_t> m_original;
+};
+
+// The channel of a colour that lands in byte k (0 blue, 1 green, 2 red).
+inline int channel(TxrColour c, unsigned k) { return k == 0 ? c.blue : k == 1 ? c.green : c.red; }
+
+}  // namespace pnv::texture::test

@@ -1,0 +1,62 @@
+// Operations that recompute every channel from its own value: averaging,
+// multiplying, brightness, ramps between two colours, difference blending,
+// and the blend towards grey.
+#include <algorithm>
+
+#include "colour_ops.h"
+#include "colour_ops_loops.h"
+
+namespace pnv::texture {
+
+void txr_average_colour(const TxrArea& area, TxrColour c) {
+  loops::apply_channel_tables(area, loops::make_channel_tables(c, [](uint32_t v, uint32_t arg) {
+                                return static_cast<uint8_t>((v + arg + 1) / 2);
+                              }));
+}
+
+void txr_multiply_colour(const TxrArea& area, TxrColour c) {
+  loops::apply_channel_tables(area, loops::make_channel_tables(c, [](uint32_t v, uint32_t arg) {
+                                return static_cast<uint8_t>((2 * v * arg + 255) / 510);
+                              }));
+}
+
+void txr_brightness(const TxrArea& area, int16_t red, int16_t green, int16_t blue) {
+  if (red == 0 && green == 0 && blue == 0) return;
+  const auto table = [](int16_t percent) {
+    const int32_t q = std::clamp<int32_t>(percent, -100, 100);
+    return loops::make_byte_table([q](int32_t c) { return clamp_byte((100 * c + 255 * q + 50) / 100); });
+  };
+  loops::apply_channel_tables(area, loops::ChannelTables{table(blue), table(green), table(red)});
+}
+
+void txr_channel_ramp(const TxrArea& area, TxrColour a, TxrColour b) {
+  const auto ramp = [](uint8_t from, uint8_t to) {
+    return loops::make_byte_table([=](int32_t c) {
+      const int32_t t = (2 * c * (int32_t{to} - from) + 255) / 510;  // truncates toward zero
+      return static_cast<uint8_t>(from + t);
+    });
+  };
+  loops::apply_channel_tables(area,
+                              loops::ChannelTables{ramp(a.blue, b.blue), ramp(a.green, b.green), ramp(a.red, b.red)});
+}
+
+void txr_difference_blend(const TxrArea& area, TxrColour c) {
+  loops::apply_channel_tables(area, loops::make_channel_tables(c, [](int32_t v, int32_t arg) {
+                                const int32_t l = arg > v ? arg - v : v - arg;
+                                return static_cast<uint8_t>((2 * (v * l + (255 - v) * (255 - l)) + 255) / 510);
+                              }));
+}
+
+void txr_grey_blend(const TxrArea& area, uint16_t red_weight, uint16_t green_weight, uint16_t blue_weight) {
+  const int32_t wb = blue_weight, wg = green_weight, wr = red_weight;
+  const int32_t kb = 1000 - wb, kg = 1000 - wg, kr = 1000 - wr;
+  loops::for_each_pixel(area, [=](uint8_t* p) {
+    const int32_t b = p[0], g = p[1], r = p[2];
+    const int32_t grey = (2 * (b + g + r) + 3) / 6;
+    p[0] = static_cast<uint8_t>((2 * (b * kb + grey * wb + 500)) / 2000);
+    p[1] = static_cast<uint8_t>((2 * (g * kg + grey * wg + 500)) / 2000);
+    p[2] = static_cast<uint8_t>((2 * (r * kr + grey * wr + 500)) / 2000);
+  });
+}
+
+}  // namespace pnv::texture

@@ -1,0 +1,70 @@
+// Fills, and the operations that take their values from the random source.
+#include "colour_ops.h"
+#include "colour_ops_loops.h"
+#include "random_source.h"
+
+namespace pnv::texture {
+namespace {
+
+// The amount 0..100 in 0..255 units, rounded.
+uint32_t noise_extent(uint16_t amount) { return (510u * amount + 100) / 200; }
+
+// Adds a draw spread evenly over -e..e to one byte.
+class NoiseChannel {
+ public:
+  explicit NoiseChannel(uint16_t amount)
+      : m_extent(static_cast<int32_t>(noise_extent(amount))), m_remainder(2 * noise_extent(amount) + 1) {}
+
+  uint8_t apply(uint8_t value) const {
+    const auto spread = static_cast<int32_t>(m_remainder(txr_random()));
+    return clamp_byte(int32_t{value} + spread - m_extent);
+  }
+
+ private:
+  int32_t m_extent;
+  loops::DrawRemainder m_remainder;
+};
+
+}  // namespace
+
+void txr_fill_colour(const TxrArea& area, TxrColour c) {
+  const uint8_t b = c.blue, g = c.green, r = c.red;
+  loops::for_each_pixel(area, [=](uint8_t* p) {
+    p[0] = b;
+    p[1] = g;
+    p[2] = r;
+  });
+}
+
+void txr_fill_field(const TxrArea& area, uint8_t value) {
+  loops::for_each_pixel(area, [=](uint8_t* p) { p[0] = value; });
+}
+
+void txr_fill_noise(const TxrArea& area) {
+  loops::for_each_pixel(area, [](uint8_t* p) { p[0] = static_cast<uint8_t>(txr_random()); });
+}
+
+void txr_field_noise(const TxrArea& area, uint16_t amount) {
+  const NoiseChannel noise(amount);
+  loops::for_each_pixel(area, [&](uint8_t* p) { p[0] = noise.apply(p[0]); });
+}
+
+void txr_colour_noise(const TxrArea& area, uint16_t red, uint16_t green, uint16_t blue) {
+  const NoiseChannel nb(blue), ng(green), nr(red);
+  loops::for_each_pixel(area, [&](uint8_t* p) {
+    p[0] = nb.apply(p[0]);
+    p[1] = ng.apply(p[1]);
+    p[2] = nr.apply(p[2]);
+  });
+}
+
+void txr_random_from_table(const TxrArea& area, const uint8_t* table) {
+  // Each byte comes from its own entry, drawn in byte order.
+  loops::for_each_pixel(area, [table](uint8_t* p) {
+    p[0] = table[3 * (txr_random() & 0xFF)];
+    p[1] = table[3 * (txr_random() & 0xFF) + 1];
+    p[2] = table[3 * (txr_random() & 0xFF) + 2];
+  });
+}
+
+}  // namespace pnv::texture
