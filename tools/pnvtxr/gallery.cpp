@@ -29,8 +29,10 @@ std::string gallery_file_name(const pnv::texture::TxrStyleInfo& style) {
   char number[8];
   std::snprintf(number, sizeof number, "%03u", static_cast<unsigned>(style.number));
   std::string name = style.name;
-  for (char& c : name)
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) c = '-';
+  }
   return std::string(number) + "_" + name + ".png";
 }
 

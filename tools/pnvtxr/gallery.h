@@ -9,9 +9,9 @@
 
 namespace pnv::tool {
 
-// "013_clouds.png": the number, then the name with anything but lower-case
-// letters, digits and hyphens replaced, so that every name makes one plain
-// file inside the folder.
+// "013_clouds.png": the number, then the name in lower case with anything
+// but letters, digits and hyphens replaced by hyphens, so that every name
+// makes one plain file inside the folder.
 std::string gallery_file_name(const pnv::texture::TxrStyleInfo& style);
 
 // Exit status: 0, 3 when the engine failed a style (the others are still
