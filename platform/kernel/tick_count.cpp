@@ -1,0 +1,59 @@
+// The millisecond clock and the tick count that reads it.
+#include <atomic>
+#include <chrono>
+
+#include "clock.h"
+#include "kernel.h"
+#include "testsupport.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+const SteadyClock::time_point g_start = SteadyClock::now();
+
+std::atomic<bool> g_virtual{false};
+std::atomic<DWORD> g_virtual_now{0};
+std::atomic<DWORD> g_step{0};
+
+DWORD real_now() {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - g_start);
+  return static_cast<DWORD>(elapsed.count());  // wraps after 49.7 days, as the tick count does
+}
+
+}  // namespace
+
+namespace pnv::clock {
+
+DWORD now() { return g_virtual.load() ? g_virtual_now.load() : real_now(); }
+bool is_virtual() { return g_virtual.load(); }
+void advance(DWORD milliseconds) {
+  if (g_virtual.load()) g_virtual_now.fetch_add(milliseconds);
+}
+
+}  // namespace pnv::clock
+
+extern "C" {
+
+DWORD GetTickCount(void) {
+  if (!g_virtual.load()) return real_now();
+  return g_virtual_now.fetch_add(g_step.load());
+}
+
+DWORD GetCurrentTime(void) { return GetTickCount(); }
+
+void PnvClockSetVirtual(DWORD now) {
+  g_step.store(0);
+  g_virtual_now.store(now);
+  g_virtual.store(true);
+}
+
+void PnvClockAdvance(DWORD milliseconds) { pnv::clock::advance(milliseconds); }
+void PnvClockSetStep(DWORD milliseconds) { g_step.store(milliseconds); }
+
+void PnvClockSetReal(void) {
+  g_virtual.store(false);
+  g_step.store(0);
+}
+
+}  // extern "C"
