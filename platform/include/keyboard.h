@@ -2,8 +2,9 @@
  * code page 1252) and the DOS character set (OEM, code page 437).
  *
  * Characters the other set lacks become their closest stand-in: the letter
- * without its accent, a plain line or corner for box drawing, '?' when
- * nothing fits. Source and destination may be the same buffer. */
+ * without its accent, a plain line or corner for box drawing, and '_' when
+ * nothing fits ('?' would turn a converted file name into a wildcard).
+ * Source and destination may be the same buffer. */
 #ifndef PNV_KEYBOARD_H
 #define PNV_KEYBOARD_H
 

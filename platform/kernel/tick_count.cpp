@@ -10,14 +10,22 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-const SteadyClock::time_point g_start = SteadyClock::now();
+// Taken on first use, so that a reading from another file's static
+// initialiser is not made before the start is set.
+SteadyClock::time_point start_time() {
+  static const SteadyClock::time_point start = SteadyClock::now();
+  return start;
+}
+
+// Taken at load as well, so that the count runs from the platform's start.
+[[maybe_unused]] const SteadyClock::time_point g_loaded = start_time();
 
 std::atomic<bool> g_virtual{false};
 std::atomic<DWORD> g_virtual_now{0};
 std::atomic<DWORD> g_step{0};
 
 DWORD real_now() {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - g_start);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start_time());
   return static_cast<DWORD>(elapsed.count());  // wraps after 49.7 days, as the tick count does
 }
 

@@ -7,12 +7,16 @@
 Run from the repository root:  python3 platform/keyboard/make_code_page_tables.py
 then clang-format -i the two files. The codecs give the exact mappings; where
 the other code page lacks a character, the best fit is the hand-made list
-below, then the character without its accents, then '?'. Bytes below 0x80 are
+below, then the character without its accents, then '_'. Bytes below 0x80 are
 ASCII in both code pages and map to themselves.
+
+The last resort is '_' rather than '?': converted names go on to DOS file
+calls, where a '?' would turn a name into a wildcard pattern.
 """
 import unicodedata
 
 ANSI = "cp1252"
+NO_FIT = ord("_")
 OEM = "cp437"
 
 # Code page 437's glyphs for the low control bytes, which the codec decodes as
@@ -77,7 +81,7 @@ def convert(byte, source, target, low_glyphs):
         return byte
     char = decode(byte, source)
     if char is None:
-        return ord("?")
+        return NO_FIT
     for candidate in (char, BEST_FIT.get(char), unaccented(char), box_fit(char)):
         if candidate:
             if candidate in low_glyphs:
@@ -85,7 +89,7 @@ def convert(byte, source, target, low_glyphs):
             value = encode(candidate, target)
             if value is not None:
                 return value
-    return ord("?")
+    return NO_FIT
 
 
 def case_map(byte, upper):

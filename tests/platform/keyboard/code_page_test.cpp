@@ -41,7 +41,7 @@ TEST(CodePages, AnsiToOem) {
       /* 13 */ {0x96, '-'},   // en dash
       /* 14 */ {0x80, 'E'},   // euro
       /* 15 */ {0xA7, 0x15},  // section sign, one of 437's low glyphs
-      /* 16 */ {0x81, '?'},   // no character at all
+      /* 16 */ {0x81, '_'},   // no character at all, and no wildcard either
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(to_oem(cases[i].from), cases[i].to) << "case " << i;
 }
