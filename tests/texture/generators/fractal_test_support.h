@@ -1,0 +1,77 @@
+// Helpers the fractal generator tests share: the random sequence as a list,
+// the expected displaced byte, and a small square of 3-byte pixels whose row
+// padding and tail are filled with a marker so that stride and overrun faults
+// show.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fractal_field.h"
+#include "random_source.h"
+#include "txr_types.h"
+
+namespace pnv::texture::test {
+
+// The first n values after seeding with `seed`.
+inline std::vector<uint16_t> draws(uint16_t seed, size_t n) {
+  txr_seed(seed);
+  std::vector<uint16_t> v(n);
+  for (auto& d : v) d = txr_random();
+  return v;
+}
+
+// Value number `index` (from 0) after seeding with `seed`.
+inline uint16_t draw_at(uint16_t seed, size_t index) { return draws(seed, index + 1).back(); }
+
+// store(average + (draw mod (down + up + 1)) - down).
+inline uint8_t displaced(int average, uint16_t draw, int down, int up) {
+  return clamp_byte(average + draw % (down + up + 1) - down);
+}
+
+inline constexpr uint8_t kMarker = 0xA5;
+
+class TestSquare {
+ public:
+  // Rows of `side` pixels with five spare bytes each, so the stride is odd.
+  explicit TestSquare(uint16_t side, uint8_t fill = 0)
+      : m_side(side), m_stride(static_cast<uint16_t>(3 * side + 5)), m_bytes(size_t{m_stride} * side + kTail, kMarker) {
+    for (uint32_t r = 0; r < side; ++r) {
+      for (uint32_t c = 0; c < 3u * side; ++c) m_bytes[r * m_stride + c] = fill;
+    }
+  }
+
+  uint16_t side() const { return m_side; }
+  uint16_t stride() const { return m_stride; }
+  uint8_t* data() { return m_bytes.data(); }
+  // The square as a generator takes it; `byte` selects a plane.
+  TxrPlane plane(unsigned byte = 0) { return TxrPlane{m_bytes.data() + byte, m_stride, m_side}; }
+  uint8_t& at(uint32_t row, uint32_t column, unsigned byte = 0) {
+    return m_bytes[size_t{row} * m_stride + 3 * column + byte];
+  }
+  uint8_t at(uint32_t row, uint32_t column, unsigned byte = 0) const {
+    return m_bytes[size_t{row} * m_stride + 3 * column + byte];
+  }
+  const std::vector<uint8_t>& bytes() const { return m_bytes; }
+
+  // True while nothing was written into the row padding or behind the square.
+  bool margins_intact() const {
+    for (uint32_t r = 0; r < m_side; ++r) {
+      for (uint32_t c = 3u * m_side; c < m_stride; ++c) {
+        if (m_bytes[r * m_stride + c] != kMarker) return false;
+      }
+    }
+    for (size_t i = size_t{m_stride} * m_side; i < m_bytes.size(); ++i) {
+      if (m_bytes[i] != kMarker) return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr size_t kTail = 16;
+  uint16_t m_side;
+  uint16_t m_stride;
+  std::vector<uint8_t> m_bytes;
+};
+
+}  // namespace pnv::texture::test

@@ -1,0 +1,116 @@
+// The corner-colour fractal: the four corner colours are given; every level
+// then fills row midpoints, column midpoints and cell centres, each channel of
+// each point with its own draw, red first. Nothing is seeded and nothing is
+// random at the corners, so the engine's styles decide the colours.
+#include "corner_fractal.h"
+
+#include "fractal_displacement.h"
+
+namespace pnv::texture {
+namespace {
+
+constexpr unsigned kChannels = 3;
+// Red, green, blue: the byte of the pixel each channel lives in.
+constexpr std::array<uint32_t, kChannels> kChannelByte = {2, 1, 0};
+
+// Factors are not limited, so an extent can grow level by level. It is held
+// below 16384 so that down + up + 1 stays a positive 16-bit modulus instead of
+// wrapping to zero or below.
+constexpr double kMaxExtent = 16383;
+
+// One extent: a real starting at 255 that is multiplied by its factor after
+// every level, and its truncation.
+class Extent {
+ public:
+  explicit Extent(uint16_t factor) : m_factor(factor * 0.001) {}
+  int32_t value() const { return m_value; }
+  void shrink() {
+    m_real = m_real * m_factor;
+    m_value = m_real < kMaxExtent ? static_cast<int32_t>(m_real) : static_cast<int32_t>(kMaxExtent);
+  }
+
+ private:
+  double m_factor;
+  double m_real = 255.0;
+  int32_t m_value = 255;
+};
+
+using Offsets = std::array<TxrBoundedOffset, kChannels>;
+
+template <class Mean>
+inline void put_point(uint8_t* pixel, const Offsets& offsets, Mean&& mean) {
+  for (unsigned ch = 0; ch < kChannels; ++ch) {
+    const uint32_t byte = kChannelByte[ch];
+    pixel[byte] = offsets[ch].displace(mean(byte));
+  }
+}
+
+template <class Lattice>
+void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& colours) {
+  uint8_t* const corners[4] = {at.at(0, 0), at.at(0, last), at.at(last, last), at.at(last, 0)};
+  for (unsigned i = 0; i < 4; ++i) {
+    for (unsigned ch = 0; ch < kChannels; ++ch) corners[i][kChannelByte[ch]] = colours[3 * i + ch];
+  }
+}
+
+template <class Lattice>
+void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
+  const uint32_t h = u / 2;
+  for (uint32_t r = 0; r < n; r += u) {
+    uint8_t* line = at.row(r);
+    for (uint32_t c = 0; c + 1 < n; c += u) {
+      const uint32_t left = at.column(c);
+      const uint32_t right = at.column(c + u);
+      put_point(line + at.column(c + h), offsets,
+                [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
+    }
+  }
+  for (uint32_t c = 0; c < n; c += u) {
+    const uint32_t column = at.column(c);
+    for (uint32_t r = 0; r + 1 < n; r += u) {
+      const uint8_t* top = at.row(r) + column;
+      const uint8_t* bottom = at.row(r + u) + column;
+      put_point(at.row(r + h) + column, offsets, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
+    }
+  }
+  for (uint32_t r = 0; r + 1 < n; r += u) {
+    const uint8_t* top = at.row(r);
+    uint8_t* middle = at.row(r + h);
+    const uint8_t* bottom = at.row(r + u);
+    for (uint32_t c = 0; c + 1 < n; c += u) {
+      const uint32_t left = at.column(c);
+      const uint32_t right = at.column(c + u);
+      put_point(middle + at.column(c + h), offsets, [&](uint32_t k) {
+        return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
+      });
+    }
+  }
+}
+
+template <class Lattice>
+void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, const TxrCornerColours& colours) {
+  write_corners(at, n - 1, colours);
+  std::array<Extent, kChannels> down = {Extent(factors[0]), Extent(factors[1]), Extent(factors[2])};
+  std::array<Extent, kChannels> up = {Extent(factors[3]), Extent(factors[4]), Extent(factors[5])};
+  for (uint32_t u = n - 1; u > 1; u /= 2) {
+    const Offsets offsets = {TxrBoundedOffset(down[0].value(), up[0].value()),
+                             TxrBoundedOffset(down[1].value(), up[1].value()),
+                             TxrBoundedOffset(down[2].value(), up[2].value())};
+    level(at, n, u, offsets);
+    for (unsigned ch = 0; ch < kChannels; ++ch) {
+      down[ch].shrink();
+      up[ch].shrink();
+    }
+  }
+}
+
+}  // namespace
+
+void txr_corner_fractal(const TxrPlane& area, const TxrCornerFactors& factors, const TxrCornerColours& corners) {
+  if (area.side < 3) return;
+  const TxrLatticeMap map(area.side);
+  if (!map.ok()) return;
+  txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), factors, corners); });
+}
+
+}  // namespace pnv::texture

@@ -1,0 +1,81 @@
+// The axis-wise fractal field: the square field's seeding, then per level a
+// row pass, a column pass and the cell centres averaged from the four new
+// edge midpoints. Rows and columns each have a range pair, so the roughness
+// can differ between the two directions.
+#include "fractal_axes.h"
+
+#include "fractal_displacement.h"
+
+namespace pnv::texture {
+namespace {
+
+struct AxesParams {
+  uint16_t decay1;
+  uint16_t decay2;
+  uint16_t bias1;
+  uint16_t bias2;
+};
+
+template <class Lattice>
+void level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& rows, const TxrBoundedOffset& columns,
+           const TxrBoundedOffset& centres) {
+  const uint32_t h = u / 2;
+  for (uint32_t r = 0; r < n; r += u) {
+    uint8_t* line = at.row(r);
+    for (uint32_t a = 0; a + u < n; a += u) {
+      line[at.column(a + h)] = rows.displace(txr_average2(line[at.column(a)], line[at.column(a + u)]));
+    }
+  }
+  for (uint32_t c = 0; c < n; c += u) {
+    const uint32_t column = at.column(c);
+    for (uint32_t a = 0; a + u < n; a += u) {
+      at.row(a + h)[column] = columns.displace(txr_average2(at.row(a)[column], at.row(a + u)[column]));
+    }
+  }
+  for (uint32_t a = 0; a + u < n; a += u) {
+    const uint8_t* top = at.row(a);
+    uint8_t* middle = at.row(a + h);
+    const uint8_t* bottom = at.row(a + u);
+    for (uint32_t b = 0; b + u < n; b += u) {
+      const uint32_t left = at.column(b);
+      const uint32_t centre = at.column(b + h);
+      const uint32_t right = at.column(b + u);
+      middle[centre] = centres.displace(txr_average4(top[centre], middle[left], bottom[centre], middle[right]));
+    }
+  }
+}
+
+template <class Lattice>
+void generate(const TxrPlane& plane, const Lattice& at, const TxrLatticeMap& map, uint16_t detail,
+              const AxesParams& p) {
+  const uint16_t n = map.lattice();
+  const uint16_t spacing = txr_start_spacing(n, txr_thousandths(detail));
+  txr_seed_lattice(plane, n, spacing, map.map());
+
+  TxrRangePair pair1(p.bias1);
+  TxrRangePair pair2(p.bias2);
+  const double factor1 = txr_decay_factor(p.decay1);
+  const double factor2 = txr_decay_factor(p.decay2);
+  for (uint32_t u = spacing; u > 1; u /= 2) {
+    const TxrBoundedOffset rows(pair1.down, pair1.up);
+    const TxrBoundedOffset columns(pair2.down, pair2.up);
+    const TxrBoundedOffset centres(txr_mean_extent(pair1.down_real, pair2.down_real),
+                                   txr_mean_extent(pair1.up_real, pair2.up_real));
+    level(at, n, u, rows, columns, centres);
+    pair1.shrink(factor1);
+    pair2.shrink(factor2);
+  }
+}
+
+}  // namespace
+
+void txr_fractal_axes(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
+                      uint16_t bias2) {
+  if (plane.side < 3) return;
+  const TxrLatticeMap map(plane.side);
+  if (!map.ok()) return;
+  const AxesParams params{decay1, decay2, bias1, bias2};
+  txr_with_lattice(plane.base, plane.stride, map, [&](const auto& at) { generate(plane, at, map, detail, params); });
+}
+
+}  // namespace pnv::texture
