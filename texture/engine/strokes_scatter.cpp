@@ -1,0 +1,131 @@
+// The scatter generators: strokes at random places, and walks from a grid.
+#include <algorithm>
+#include <utility>
+
+#include "random_source.h"
+#include "strokes.h"
+#include "strokes_draw.h"
+
+namespace pnv::texture {
+namespace {
+
+bool empty(const TxrArea& area) { return area.width == 0 || area.rows == 0; }
+
+void order_steps(uint16_t& min_steps, uint16_t& max_steps) {
+  if (max_steps < min_steps) txr_swap_words(&min_steps, &max_steps);
+}
+
+void order_channels(TxrColour& a, TxrColour& b) {
+  if (b.red < a.red) txr_swap_bytes(&a.red, &b.red);
+  if (b.green < a.green) txr_swap_bytes(&a.green, &b.green);
+  if (b.blue < a.blue) txr_swap_bytes(&a.blue, &b.blue);
+}
+
+// Where a stroke starts and how long it is: four draws, x first.
+struct StrokeStart {
+  int16_t x;
+  int16_t y;
+  uint16_t direction;
+  int16_t steps;
+};
+
+StrokeStart draw_start(const TxrArea& area, uint16_t min_steps, uint16_t max_steps) {
+  StrokeStart s{};
+  s.x = txr_draw_below(area.width);
+  s.y = txr_draw_below(area.rows);
+  s.direction = txr_random() & 7u;
+  s.steps = txr_draw_steps(min_steps, max_steps);
+  return s;
+}
+
+uint8_t blend_channel(uint32_t w, uint8_t a, uint8_t b) {
+  return static_cast<uint8_t>((2 * (w * a + (255 - w) * b) + 255) / 510);
+}
+
+}  // namespace
+
+void txr_strokes_blend(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
+                       TxrColour b) {
+  uint16_t base = txr_random();
+  if (empty(area)) return;
+  order_steps(min_steps, max_steps);
+  for (uint16_t i = 0; i < count; ++i) {
+    txr_seed(base);
+    base = add16(base, 1);
+    const StrokeStart s = draw_start(area, min_steps, max_steps);
+    const uint32_t w = txr_draw_below(256);
+    const TxrColour c{blend_channel(w, a.red, b.red), blend_channel(w, a.green, b.green),
+                      blend_channel(w, a.blue, b.blue)};
+    txr_walk(area, s.x, s.y, s.direction, s.steps, c);
+  }
+}
+
+void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
+                       TxrColour b) {
+  uint16_t base = txr_random();
+  if (empty(area)) return;
+  order_steps(min_steps, max_steps);
+  order_channels(a, b);
+  for (uint16_t i = 0; i < count; ++i) {
+    txr_seed(base);
+    base = add16(base, 1);
+    const StrokeStart s = draw_start(area, min_steps, max_steps);
+    TxrColour c;
+    c.red = txr_draw_channel(a.red, b.red);
+    c.green = txr_draw_channel(a.green, b.green);
+    c.blue = txr_draw_channel(a.blue, b.blue);
+    txr_walk(area, s.x, s.y, s.direction, s.steps, c);
+  }
+}
+
+void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps,
+                  uint16_t max_steps, TxrColour a, TxrColour b) {
+  uint16_t base = txr_random();
+  if (empty(area)) return;
+  // A reversed range is ordered like the other generators' ranges; taken as
+  // given, max = min - 1 would divide by zero.
+  order_steps(min_steps, max_steps);
+  order_channels(a, b);
+  for (uint16_t i = 0; i < count; ++i) {
+    txr_seed(base);
+    base = add16(base, 1);
+    TxrColour c;
+    c.blue = txr_draw_channel(a.blue, b.blue);
+    c.green = txr_draw_channel(a.green, b.green);
+    c.red = txr_draw_channel(a.red, b.red);
+    const int16_t y = txr_draw_below(area.rows);
+    const int16_t x = txr_draw_below(area.width);
+    const uint16_t direction = txr_random() & 7u;
+    const int16_t steps = txr_draw_steps(min_steps, max_steps);
+    txr_branch_walk(area, steps, band, direction, x, y, c, ratio);
+  }
+}
+
+void txr_strokes_grid(const TxrArea& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
+                      TxrColour colour) {
+  // Spacings above 100% would make the cells negative and the grid loops run
+  // away; they count as 100%, which draws nothing.
+  const uint32_t h = (100u - std::min<uint32_t>(horizontal_percentage, 100)) * area.width / 200;
+  const uint32_t v = (100u - std::min<uint32_t>(vertical_percentage, 100)) * area.rows / 200;
+  const uint16_t m = static_cast<uint16_t>(std::max<uint32_t>(((h / 2) + (v / 2)) / 2, 1));
+  uint16_t base = txr_random();
+  if (h == 0 || v == 0) return;
+  const uint16_t x_jitter = static_cast<uint16_t>(h / 4 + 1);
+  const uint16_t y_jitter = static_cast<uint16_t>(v / 4 + 1);
+  // 32-bit grid positions: a 16-bit one could wrap below the area's end and
+  // never finish.
+  for (uint32_t y0 = v / 4; y0 < area.rows; y0 += v) {
+    for (uint32_t x0 = h / 4; x0 < area.width; x0 += h) {
+      for (uint16_t i = 0; i < walks; ++i) {
+        txr_seed(base);
+        base = add16(base, 1);
+        const int16_t y = s16(static_cast<int32_t>(y0) + txr_draw_below(y_jitter));
+        const int16_t x = s16(static_cast<int32_t>(x0) + txr_draw_below(x_jitter));
+        const int16_t steps = s16(txr_draw_below(m) + 1);
+        txr_walk(area, x, y, 1, steps, colour);
+      }
+    }
+  }
+}
+
+}  // namespace pnv::texture
