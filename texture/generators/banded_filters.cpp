@@ -1,0 +1,135 @@
+#include "banded_filters.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel.h"
+#include "random_source.h"
+#include "user.h"
+
+namespace pnv::texture {
+namespace {
+
+constexpr uint16_t kMinimumSide = 3;
+
+// Runs `row_out(i, buffer)` for every row into a band of two row buffers and
+// writes each output row back once the row after it has been computed, so
+// every output sees unfiltered neighbours. Each buffer starts as a copy of
+// its row: bytes a filter does not compute (and the row padding) stay as
+// they were. Reports a missing band and leaves the picture alone.
+template <typename RowOut>
+void run_banded(const TxrArea& area, RowOut row_out) {
+  HGLOBAL band = GlobalAlloc(GMEM_MOVEABLE, 2u * area.stride);
+  uint8_t* buffers = band ? static_cast<uint8_t*>(GlobalLock(band)) : nullptr;
+  if (buffers == nullptr) {
+    if (band) GlobalFree(band);
+    MessageBox(0, "Memory Band Allocation Error", "Texture Fill", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  uint8_t* current = buffers;
+  uint8_t* previous = buffers + area.stride;
+  for (uint32_t i = 0; i < area.rows; ++i) {
+    std::memcpy(current, area.pixel(i, 0), area.stride);
+    row_out(i, current);
+    if (i > 0) std::memcpy(area.pixel(i - 1, 0), previous, area.stride);
+    std::swap(current, previous);
+  }
+  std::memcpy(area.pixel(area.rows - 1u, 0), previous, area.stride);
+  txr_free_block(&band);
+}
+
+bool too_small(const TxrArea& area) { return area.width < kMinimumSide || area.rows < kMinimumSide; }
+
+// The rows and columns of a pixel's 3 x 3 neighbourhood that lie inside.
+struct Span {
+  uint32_t first;
+  uint32_t last;
+};
+Span span_around(uint32_t i, uint32_t count) { return Span{i == 0 ? 0 : i - 1, i + 1 < count ? i + 1 : i}; }
+
+uint8_t threshold_channel(const TxrArea& area, const TxrKernel& kernel, Span rows, Span columns, uint32_t i, uint32_t j,
+                          unsigned channel, uint8_t threshold) {
+  uint16_t sum = 0;
+  uint16_t used = 0;
+  for (uint32_t r = rows.first; r <= rows.last; ++r) {
+    const uint8_t* p = area.pixel(r, columns.first) + channel;
+    const int16_t* w = &kernel[3 * (r + 1 - i) + (columns.first + 1 - j)];
+    for (uint32_t c = columns.first; c <= columns.last; ++c, p += 3, ++w) {
+      const uint16_t term = mul16(*p, static_cast<uint16_t>(*w));
+      sum = *p <= threshold ? add16(sum, term) : sub16(sum, term);
+      ++used;
+    }
+  }
+  return static_cast<uint8_t>(std::min<uint16_t>(sum / used, 255));
+}
+
+// A slope from the neighbours inside the picture: the sum over `lines` rows
+// (or columns) of differences `step` pixels wide, scaled to the magnitude of
+// the inner operator (three lines, two pixels wide) and clamped.
+int32_t scaled_slope(int32_t sum, uint32_t lines, uint32_t step) {
+  const int32_t doubled = step == 1 ? 2 : 1;
+  const int32_t g = lines == 2 ? s16((sum * 6 * doubled + 2) / 4) : sum * doubled;
+  return std::clamp(g, -127, 127);
+}
+
+struct Relief {
+  int32_t dx;
+  int32_t dy;
+  int32_t base;
+  int32_t strength;
+
+  Relief(int16_t lx, int16_t ly, uint16_t s)
+      : dx(255 + (100 - 510 * lx) / 200),
+        dy(255 + (100 - 510 * ly) / 200),
+        base(static_cast<uint8_t>(u16(static_cast<uint32_t>(-510 * int32_t{s} - 14436)) / 200)),
+        strength(s) {}
+
+  uint8_t shade(int32_t gx, int32_t gy, uint8_t v) const {
+    const int32_t light = 1020 - std::abs(2 * gx - dx + 255) - std::abs(2 * gy - dy + 255);
+    const int32_t surface = base + (strength * v) / 100;
+    return static_cast<uint8_t>((light * surface + 510) / 1020);
+  }
+};
+
+}  // namespace
+
+void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
+                          uint8_t blue_threshold) {
+  if (too_small(area)) return;
+  run_banded(area, [&](uint32_t i, uint8_t* out) {
+    const Span rows = span_around(i, area.rows);
+    for (uint32_t j = 0; j < area.width; ++j, out += 3) {
+      const Span columns = span_around(j, area.width);
+      out[2] = threshold_channel(area, kernel, rows, columns, i, j, 2, red_threshold);
+      out[1] = threshold_channel(area, kernel, rows, columns, i, j, 1, green_threshold);
+      out[0] = threshold_channel(area, kernel, rows, columns, i, j, 0, blue_threshold);
+    }
+  });
+}
+
+}  // namespace pnv::texture
+
+namespace pnv::texture {
+
+void txr_relief(const TxrArea& area, int16_t lx, int16_t ly, uint16_t strength) {
+  if (too_small(area)) return;
+  const Relief relief(lx, ly, std::min<uint16_t>(strength, 100));
+  run_banded(area, [&](uint32_t i, uint8_t* out) {
+    const Span rows = span_around(i, area.rows);
+    for (uint32_t j = 0; j < area.width; ++j, out += 3) {
+      const Span columns = span_around(j, area.width);
+      int32_t across = 0;  // along x: last column minus first, per row
+      for (uint32_t r = rows.first; r <= rows.last; ++r)
+        across += *area.pixel(r, columns.last) - *area.pixel(r, columns.first);
+      int32_t down = 0;  // along y: last row minus first, per column
+      for (uint32_t c = columns.first; c <= columns.last; ++c)
+        down += *area.pixel(rows.last, c) - *area.pixel(rows.first, c);
+      const int32_t gx = scaled_slope(across, rows.last - rows.first + 1, columns.last - columns.first);
+      const int32_t gy = scaled_slope(down, columns.last - columns.first + 1, rows.last - rows.first);
+      out[0] = relief.shade(gx, gy, *area.pixel(i, j));
+    }
+  });
+}
+
+}  // namespace pnv::texture

@@ -1,0 +1,65 @@
+#include "grain_fields.h"
+
+#include "random_source.h"
+
+namespace pnv::texture {
+namespace {
+
+// One jitter draw: 0, 1 or 2.
+int32_t jitter() { return txr_random() % 3; }
+
+uint8_t clamped(int32_t v) { return clamp_byte(v); }
+
+// The rules as 16-bit signed divisions truncating toward zero. Draws are made
+// in the order they appear.
+uint8_t walk_step(uint8_t from) { return clamped(from + jitter() - 1); }
+uint8_t from_two(uint8_t a, uint8_t b) {
+  const int32_t j1 = jitter();
+  const int32_t j2 = jitter();
+  return clamped(s16(2 * (a + b + j1 + j2 - 1)) / 4);
+}
+uint8_t from_three(uint8_t a, uint8_t b, uint8_t c) {
+  const int32_t j1 = jitter();
+  const int32_t j2 = jitter();
+  const int32_t j3 = jitter();
+  return clamped(s16(2 * (a + b + c + j1 + j2 + j3) - 3) / 6);
+}
+
+// A line of the field: `count` bytes `step` bytes apart.
+struct Line {
+  uint8_t* first;
+  int32_t step;
+  uint8_t& operator[](uint32_t i) const { return first[static_cast<int64_t>(i) * step]; }
+};
+
+// Walks along `edge` from its last element to its first, then derives line
+// k - 1 from line k for k = lines - 1 .. 1, each from its last element to its
+// first. `line(k)` gives line k; every line has `length` >= 2 elements.
+template <typename LineOf>
+void grain(LineOf line, uint32_t lines, uint32_t length) {
+  const Line edge = line(lines - 1);
+  edge[length - 1] = static_cast<uint8_t>(txr_random() % 256);
+  for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = walk_step(edge[i]);
+  for (uint32_t k = lines - 1; k >= 1; --k) {
+    const Line from = line(k);
+    const Line to = line(k - 1);
+    to[length - 1] = from_two(from[length - 1], from[length - 2]);
+    for (uint32_t i = length - 2; i >= 1; --i) to[i] = from_three(from[i - 1], from[i], from[i + 1]);
+    to[0] = from_two(from[0], from[1]);
+  }
+}
+
+}  // namespace
+
+void txr_grain_columns(const TxrArea& area) {
+  if (area.width == 0 || area.rows < 2) return;
+  // Lines are columns, elements run down the rows.
+  grain([&](uint32_t c) { return Line{area.pixel(0, c), area.stride}; }, area.width, area.rows);
+}
+
+void txr_grain_rows(const TxrArea& area) {
+  if (area.rows == 0 || area.width < 2) return;
+  grain([&](uint32_t r) { return Line{area.pixel(r, 0), 3}; }, area.rows, area.width);
+}
+
+}  // namespace pnv::texture
