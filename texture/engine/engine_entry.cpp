@@ -12,8 +12,28 @@ HINSTANCE g_instance = 0;
 __attribute__((constructor)) void library_load() { g_instance = PnvRegisterModule("PNVTXR", nullptr); }
 __attribute__((destructor)) void library_unload() { PnvUnregisterModule(g_instance); }
 
-bool header_is_usable(const BITMAPINFOHEADER& h) {
-  return h.biBitCount == 24 && h.biWidth != 0 && h.biHeight != 0;
+constexpr LONG kLargestSide = 65535;
+// Row strides are 16-bit: 21844 pixels of 3 bytes is the widest row that fits.
+constexpr uint32_t kLargestStride = 0xFFFF;
+
+bool dimensions_are_usable(const BITMAPINFOHEADER& h) {
+  if (h.biBitCount != 24 || h.biWidth <= 0 || h.biHeight <= 0) return false;
+  if (h.biWidth > kLargestSide || h.biHeight > kLargestSide) return false;
+  return 4u * ((24u * static_cast<uint32_t>(h.biWidth) + 31u) / 32u) <= kLargestStride;
+}
+
+// The pixels must lie behind the whole header and inside the block; every
+// style writes all stride x height bytes.
+bool block_holds_bitmap(const BITMAPINFOHEADER& h, DWORD block_size) {
+  if (h.biSize < sizeof(BITMAPINFOHEADER)) return false;
+  const uint64_t pixel_offset = uint64_t{h.biSize} + 4 * uint64_t{h.biClrUsed};
+  const uint64_t pixel_bytes =
+      uint64_t{txr_row_stride(static_cast<uint32_t>(h.biWidth))} * static_cast<uint32_t>(h.biHeight);
+  return pixel_offset + pixel_bytes <= block_size;
+}
+
+bool header_is_usable(const BITMAPINFOHEADER& h, DWORD block_size) {
+  return dimensions_are_usable(h) && block_holds_bitmap(h, block_size);
 }
 
 }  // namespace
@@ -26,7 +46,8 @@ extern "C" {
 WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) {
   auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(*handle_variable));
   if (!header) return 0;
-  if (!header_is_usable(*header)) {
+  const DWORD block_size = GlobalSize(*handle_variable);
+  if (block_size < sizeof(BITMAPINFOHEADER) || !header_is_usable(*header, block_size)) {
     GlobalUnlock(*handle_variable);
     return 0;
   }

@@ -13,11 +13,31 @@ struct StyleRow {
   TxrStyleFn fn;
 };
 
-// Sorted by number. Numbers not listed are not styles and give result 0.
+// Sorted by number, one row per style. Numbers not listed are not styles and
+// give result 0.
 constexpr std::array kStyles{
-    StyleRow{0, style_nothing},  StyleRow{9, style_nothing},  StyleRow{20, style_nothing},
-    StyleRow{34, style_nothing}, StyleRow{50, style_nothing}, StyleRow{51, style_nothing},
+    StyleRow{0, style_nothing},
+    StyleRow{1, style_random_palette},
+    StyleRow{2, style_noise_average},
+    StyleRow{3, style_noise_ramp},
+    StyleRow{4, style_noise_multiply},
+    StyleRow{5, style_corner_blend},
+    StyleRow{6, style_corner_sum},
+    StyleRow{9, style_nothing},
+    StyleRow{13, style_field_ramp<2>},
+    StyleRow{15, style_difference_clouds},
+    StyleRow{20, style_nothing},
+    StyleRow{26, style_two_field},
+    StyleRow{27, style_field_ramp<3>},
+    StyleRow{28, style_field_ramp<5>},
+    StyleRow{34, style_nothing},
+    StyleRow{43, style_field_noisy_table<2>},
+    StyleRow{44, style_field_noisy_table<3>},
+    StyleRow{45, style_field_noisy_table<5>},
+    StyleRow{50, style_nothing},
+    StyleRow{51, style_nothing},
     StyleRow{52, style_nothing},
+    StyleRow{16384, style_brightness},
 };
 
 static_assert(std::is_sorted(kStyles.begin(), kStyles.end(),
