@@ -107,7 +107,7 @@ void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, co
 }  // namespace
 
 void txr_corner_fractal(const TxrPlane& area, const TxrCornerFactors& factors, const TxrCornerColours& corners) {
-  if (area.side < 3) return;
+  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
   const TxrLatticeMap map(area.side);
   if (!map.ok()) return;
   txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), factors, corners); });

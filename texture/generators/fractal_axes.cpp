@@ -71,7 +71,7 @@ void generate(const TxrPlane& plane, const Lattice& at, const TxrLatticeMap& map
 
 void txr_fractal_axes(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
                       uint16_t bias2) {
-  if (plane.side < 3) return;
+  if (plane.side < 3 || !txr_lattice_fits(plane.side)) return;
   const TxrLatticeMap map(plane.side);
   if (!map.ok()) return;
   const AxesParams params{decay1, decay2, bias1, bias2};

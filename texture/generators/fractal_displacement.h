@@ -20,6 +20,10 @@ inline constexpr uint16_t txr_thousandths(uint16_t v) { return v > kTxrFullScale
 // The per-level shrink factor of a decay parameter, computed once per call.
 inline double txr_decay_factor(uint16_t decay) { return (kTxrFullScale - txr_thousandths(decay)) * 0.001; }
 
+// A side whose lattice does not fit 16 bits (above 32769) has no index map;
+// such lines and squares are left alone, as when the map cannot be had.
+inline bool txr_lattice_fits(uint16_t side) { return txr_lattice_size(side) >= side; }
+
 inline uint8_t txr_random_byte() { return static_cast<uint8_t>(txr_random() & 0xFF); }
 
 inline constexpr uint8_t txr_average2(uint32_t a, uint32_t b) { return static_cast<uint8_t>((a + b + 1) / 2); }

@@ -41,7 +41,7 @@ void displace(const Lattice& at, uint32_t n, uint32_t spacing, uint16_t decay, u
 }  // namespace
 
 void txr_fractal_line(uint8_t* line, uint16_t count, uint16_t detail, uint16_t decay, uint16_t bias) {
-  if (count < 3) return;
+  if (count < 3 || !txr_lattice_fits(count)) return;
   const TxrLatticeMap map(count);
   if (!map.ok()) return;
   const uint16_t n = map.lattice();

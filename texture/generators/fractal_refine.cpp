@@ -73,7 +73,7 @@ void refine(const Lattice& at, uint32_t n, uint16_t weight) {
 }  // namespace
 
 void txr_fractal_refine(const TxrPlane& area, uint16_t weight) {
-  if (area.side < 3) return;
+  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
   const TxrLatticeMap map(area.side);
   if (!map.ok()) return;
   txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { refine(at, map.lattice(), weight); });

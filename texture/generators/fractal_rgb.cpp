@@ -155,7 +155,7 @@ void generate(const Lattice& at, uint32_t n, uint16_t detail, std::array<Channel
 
 void txr_fractal_rgb(const TxrPlane& area, uint16_t detail, const TxrFieldSet& red, const TxrFieldSet& green,
                      const TxrFieldSet& blue) {
-  if (area.side < 3) return;
+  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
   const TxrLatticeMap map(area.side);
   if (!map.ok()) return;
   std::array<ChannelRanges, kChannels> ranges = {ChannelRanges(red), ChannelRanges(green), ChannelRanges(blue)};

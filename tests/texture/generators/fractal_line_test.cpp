@@ -108,6 +108,7 @@ TEST_F(FractalLine, LeavesTheSourceReseededAndAdvancedByOneDrawPerMidpoint) {
       /* 3 */ {640, 1000, 1023},  // a width: folded onto 1025
       /* 4 */ {513, 3000, 511},   // detail above 1000 counts as 1000
       /* 5 */ {3, 1000, 1},
+      /* 6 */ {32769, 1000, 32767},  // the longest line with a 16-bit lattice
   };
   const uint16_t seed = 2024;
   const uint16_t first_draw = draw_at(seed, 0);
@@ -140,7 +141,7 @@ TEST_F(FractalLine, FullDecayMakesEveryLevelAfterTheFirstAPlainAverage) {
   EXPECT_GT(deviations, 64);
 }
 
-TEST_F(FractalLine, ShortLinesAndAMissingIndexMapWriteAndDrawNothing) {
+TEST_F(FractalLine, ShortLinesUnmappableLinesAndAMissingIndexMapWriteAndDrawNothing) {
   struct Case {
     uint16_t count;
     unsigned fault;  // 0: none
@@ -150,6 +151,8 @@ TEST_F(FractalLine, ShortLinesAndAMissingIndexMapWriteAndDrawNothing) {
       /* 1 */ {2, 0},
       /* 2 */ {640, PNV_FAULT_ALLOC},
       /* 3 */ {640, PNV_FAULT_LOCK},
+      /* 4 */ {32770, 0},  // widths whose lattice would not fit 16 bits
+      /* 5 */ {65535, 0},
   };
   const uint16_t seed = 31;
   for (size_t i = 0; i < std::size(cases); ++i) {
