@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Every benchmark of the texture engine, with the ratios they are read by:
+#   bench/run_all.sh BUILD_DIR   (a release build with PNV_BENCH=ON)
+set -euo pipefail
+
+build=${1:-build/release}
+here=$(cd "$(dirname "$0")" && pwd)
+bench="$build/bin/texture_bench"
+if [[ ! -x "$bench" ]]; then
+  echo "$bench not found; configure and build with: cmake --preset release && cmake --build --preset release" >&2
+  exit 1
+fi
+
+echo "== Every style at 1024x1024 and 4096x4096, the random-draw floor, eight threads against one"
+"$bench"
+
+echo
+echo "== Style 13 against ImageMagick and the floor, in one run"
+python3 "$here/compare_plasma.py" "$build"
