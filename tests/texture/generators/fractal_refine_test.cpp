@@ -112,6 +112,29 @@ TEST_F(FractalRefine, TheWeightHalvesFromLevelToLevel) {
   }
 }
 
+TEST_F(FractalRefine, AFoldedSquareReadsAndWritesThroughTheIndexMap) {
+  // 6 x 6 folds lattice 9 with map 0, 1, 1, 2, 3, 3, 4, 4, 5: several lattice
+  // points share a pixel, later writes win and later reads see them. The
+  // expected picture was worked out from the rules outside this code.
+  constexpr std::array<std::array<uint8_t, 6>, 6> kExpected = {{
+      {0, 0, 0, 21, 74, 115},
+      {0, 0, 0, 38, 99, 123},
+      {33, 19, 34, 35, 84, 95},
+      {104, 115, 80, 45, 80, 97},
+      {164, 146, 120, 117, 104, 84},
+      {185, 157, 145, 147, 104, 63},
+  }};
+  TestSquare square(6);
+  for (uint32_t r = 0; r < 6; ++r) {
+    for (uint32_t c = 0; c < 6; ++c) square.at(r, c) = static_cast<uint8_t>((37 * r + 23 * c + 11 * r * c) % 256);
+  }
+  txr_fractal_refine(square.plane(), 5);
+  for (uint32_t r = 0; r < 6; ++r) {
+    for (uint32_t c = 0; c < 6; ++c) EXPECT_EQ(square.at(r, c), kExpected[r][c]) << r << ", " << c;
+  }
+  EXPECT_TRUE(square.margins_intact());
+}
+
 TEST_F(FractalRefine, CornersAndTheRandomSourceAreNeverTouched) {
   for (const uint16_t side : {3, 6, 9, 17}) {
     SCOPED_TRACE(side);
