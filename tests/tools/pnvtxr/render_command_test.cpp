@@ -193,6 +193,30 @@ TEST_F(RenderCommand, PngBmpAndBlockOfOneRenderShowTheSamePixels) {
   }
 }
 
+TEST_F(RenderCommand, EveryWayOfSettingAWordReachesTheEngine) {
+  // The first style whose W[1] is its seed: --seed, --word, --set and
+  // --words must give the same picture, and another seed another picture.
+  const pnv::texture::TxrStyleInfo* style = nullptr;
+  for (const auto& s : pnv::texture::txr_style_catalog())
+    if (!style && !s.words.empty() && s.words[0].index == 1 && std::string(s.words[0].name) == "seed") style = &s;
+  if (!style) GTEST_SKIP() << "no style of the table has a seed word yet";
+  const std::string number = std::to_string(style->number);
+  auto render = [&](std::vector<std::string> extra, const std::string& file) {
+    std::vector<std::string> args{"render", "--style", number, "--size", "9x6", "-o", out_path(file).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(run(args).status, 0) << file;
+    return pnv::image_io::read_png(out_path(file)).value_or(pnv::image_io::RgbImage{}).rgb;
+  };
+  const auto by_seed = render({"--seed", "4321"}, "seed_a.png");
+  EXPECT_EQ(render({"--word", "1=4321"}, "seed_b.png"), by_seed);
+  EXPECT_EQ(render({"--set", "seed=4321"}, "seed_c.png"), by_seed);
+  EXPECT_EQ(render({"--words", number + ",4321"}, "seed_d.png"), by_seed);
+  EXPECT_EQ(render({"--words", number + ",99", "--seed", "4321"}, "seed_e.png"), by_seed);
+  EXPECT_EQ(render({"--seed", "99", "--set", "seed=4321"}, "seed_f.png"), by_seed);
+  EXPECT_NE(render({"--seed", "4321", "--set", "seed=99"}, "seed_g.png"), by_seed);
+  EXPECT_NE(render({}, "seed_h.png"), by_seed);
+}
+
 TEST_F(RenderCommand, StylesListsEveryStyleOfTheTableWithItsWords) {
   const CliRun r = run({"styles"});
   ASSERT_EQ(r.status, 0);
