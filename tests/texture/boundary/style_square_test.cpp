@@ -1,6 +1,8 @@
 // Styles that work on the square: the block's size and handle around the
 // call, and what happens when a resize or lock on the way fails.
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kernel.h"
 #include "leak_check.h"
@@ -73,6 +75,41 @@ TEST_F(SquareStyles, TallBitmapsKeepTheBottomLeftOfTheSquare) {
       const uint8_t* w = wide.block.data() + kHeaderBytes + row * row_stride(300);
       ASSERT_TRUE(std::equal(w, w + 900, s)) << "wide row " << row;
     }
+  }
+}
+
+// A bitmap one pixel wide but 21845 high is fine for the styles that colour
+// it directly, but its square would need rows longer than 16 bits can say:
+// the square styles refuse it before touching the block.
+TEST_F(SquareStyles, ASquareTooWideForSixteenBitRowsIsRefused) {
+  HGLOBAL h = make_bitmap_block(1, 21845);
+  const auto before = block_bytes(h);
+  HGLOBAL var = h;
+  const TXR_PARAMS clouds = default_params(kClouds);
+  EXPECT_EQ(TXR_ENGINEPROC(&var, &clouds), 0);
+  EXPECT_EQ(var, h);
+  EXPECT_EQ(GlobalFlags(var) & GMEM_LOCKCOUNT, 0u);
+  EXPECT_EQ(block_bytes(var), before);
+
+  const TXR_PARAMS noise = default_params(2);
+  EXPECT_EQ(TXR_ENGINEPROC(&var, &noise), 1);
+  GlobalFree(var);
+}
+
+// Calls on several threads at once give the bytes of calls one after another.
+TEST_F(SquareStyles, ConcurrentCallsGiveTheSerialPixels) {
+  const WORD styles[] = {13, 26, 45, 1};
+  std::vector<Rendered> serial;
+  for (WORD style : styles) serial.push_back(render(default_params(style), 150, 61));
+  std::vector<Rendered> parallel(std::size(styles) * 3);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < parallel.size(); ++i) {
+    threads.emplace_back([&, i] { parallel[i] = render(default_params(styles[i % std::size(styles)]), 150, 61); });
+  }
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < parallel.size(); ++i) {
+    EXPECT_EQ(parallel[i].result, 1);
+    EXPECT_EQ(parallel[i].block, serial[i % std::size(styles)].block) << "style " << styles[i % std::size(styles)];
   }
 }
 
