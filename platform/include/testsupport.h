@@ -95,3 +95,26 @@ PNV_API void PnvDebugCaptureStop(void);
 PNV_EXTERN_C_END
 
 #endif
+
+/* ---- Files and settings files ------------------------------------------
+ * Kept apart from the memory faults above: these let a test give each case a
+ * machine root of its own and look at the file layer's bookkeeping. */
+#ifndef PNV_TESTSUPPORT_FILES_H
+#define PNV_TESTSUPPORT_FILES_H
+
+PNV_EXTERN_C_BEGIN
+
+/* Makes host_folder the machine root (created when missing), above PNV_ROOT
+ * and the host's choice; resets the current drive to C and every current
+ * directory to the root, and forgets cached settings files. NULL goes back
+ * to the usual choice. */
+PNV_API void PnvTestSetMachineRoot(const char* host_folder);
+/* DOS file handles open now (any thread). */
+PNV_API DWORD PnvOpenFileCount(void);
+/* How many times a settings file was read and parsed since the process
+ * started; an unchanged file is answered from memory. */
+PNV_API DWORD PnvProfileParseCount(void);
+
+PNV_EXTERN_C_END
+
+#endif

@@ -1,0 +1,197 @@
+// Reading, editing and writing back a settings file's lines.
+#include "profile_document.h"
+
+#include <algorithm>
+
+#include "drive_map.h"
+
+namespace pnv::kernel {
+namespace {
+
+constexpr std::string_view kNewLine = "\r\n";
+
+bool has_zero_byte(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+struct Classified {
+  enum Kind { kOther, kHeader, kEntry } kind = kOther;
+  std::string_view name;
+  std::string_view value;
+};
+
+// A header is "[name]" (text after the bracket is ignored), an entry is
+// "key=value"; comments, blank lines and anything else are kept but mean
+// nothing. Names holding a zero byte could never be asked for, so such lines
+// mean nothing either.
+Classified classify(std::string_view text) {
+  const std::string_view line = trim_profile_blanks(text);
+  if (line.empty() || line[0] == ';') return {};
+  if (line[0] == '[') {
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos) return {};
+    const std::string_view name = trim_profile_blanks(line.substr(1, close - 1));
+    if (has_zero_byte(name)) return {};
+    return {Classified::kHeader, name, {}};
+  }
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view key = trim_profile_blanks(line.substr(0, equals));
+  if (key.empty() || has_zero_byte(key)) return {};
+  std::string_view value = trim_profile_blanks(line.substr(equals + 1));
+  value = value.substr(0, value.find('\0'));  // callers get C strings
+  return {Classified::kEntry, key, value};
+}
+
+std::string entry_line(std::string_view key, std::string_view value) {
+  std::string text(key);
+  text += '=';
+  text += value;
+  return text;
+}
+
+}  // namespace
+
+std::string_view trim_profile_blanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+ProfileDocument ProfileDocument::parse(std::string_view bytes) {
+  ProfileDocument doc;
+  while (!bytes.empty()) {
+    const size_t newline = bytes.find('\n');
+    Line line;
+    if (newline == std::string_view::npos) {
+      line.text = std::string(bytes);
+      bytes = {};
+    } else {
+      const bool crlf = newline > 0 && bytes[newline - 1] == '\r';
+      line.text = std::string(bytes.substr(0, crlf ? newline - 1 : newline));
+      line.end = crlf ? "\r\n" : "\n";
+      bytes.remove_prefix(newline + 1);
+    }
+    doc.m_lines.push_back(std::move(line));
+  }
+  doc.reindex();
+  return doc;
+}
+
+void ProfileDocument::reindex() {
+  m_sections.clear();
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    const Classified c = classify(m_lines[i].text);
+    if (c.kind == Classified::kHeader) {
+      if (!m_sections.empty()) m_sections.back().end = i;
+      m_sections.push_back(Section{i, m_lines.size(), std::string(c.name), {}});
+    } else if (c.kind == Classified::kEntry && !m_sections.empty()) {
+      m_sections.back().entries.push_back(Entry{i, std::string(c.name), std::string(c.value)});
+    }
+  }
+}
+
+const ProfileDocument::Section* ProfileDocument::find_section(std::string_view name) const {
+  for (const Section& s : m_sections)
+    if (dos_names_equal(s.name, name)) return &s;
+  return nullptr;
+}
+
+std::optional<std::string_view> ProfileDocument::value(std::string_view section, std::string_view key) const {
+  const Section* s = find_section(section);
+  if (!s) return std::nullopt;
+  for (const Entry& e : s->entries)
+    if (dos_names_equal(e.key, key)) return std::string_view(e.value);
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string_view>> ProfileDocument::keys(std::string_view section) const {
+  const Section* s = find_section(section);
+  if (!s) return std::nullopt;
+  std::vector<std::string_view> out;
+  for (const Entry& e : s->entries) {
+    const bool seen =
+        std::any_of(out.begin(), out.end(), [&](std::string_view k) { return dos_names_equal(k, e.key); });
+    if (!seen) out.push_back(e.key);
+  }
+  return out;
+}
+
+std::vector<std::string_view> ProfileDocument::section_names() const {
+  std::vector<std::string_view> out;
+  for (const Section& s : m_sections) {
+    const bool seen =
+        std::any_of(out.begin(), out.end(), [&](std::string_view n) { return dos_names_equal(n, s.name); });
+    if (!seen) out.push_back(s.name);
+  }
+  return out;
+}
+
+void ProfileDocument::insert_line(size_t at, std::string text) {
+  // The line before a new one must end, or the two would run together.
+  if (at > 0 && m_lines[at - 1].end.empty()) m_lines[at - 1].end = kNewLine;
+  m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::string(kNewLine)});
+}
+
+void ProfileDocument::erase_lines(size_t first, size_t last) {
+  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(first),
+                m_lines.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+  const Section* s = find_section(section);
+  if (!s) {
+    if (!m_lines.empty() && !trim_profile_blanks(m_lines.back().text).empty()) insert_line(m_lines.size(), "");
+    insert_line(m_lines.size(), "[" + std::string(section) + "]");
+    insert_line(m_lines.size(), entry_line(key, value));
+    reindex();
+    return true;
+  }
+  for (const Entry& e : s->entries) {
+    if (!dos_names_equal(e.key, key)) continue;
+    std::string text = entry_line(key, value);
+    if (m_lines[e.line].text == text) return false;
+    m_lines[e.line].text = std::move(text);
+    reindex();
+    return true;
+  }
+  const size_t after = s->entries.empty() ? s->header + 1 : s->entries.back().line + 1;
+  insert_line(after, entry_line(key, value));
+  reindex();
+  return true;
+}
+
+bool ProfileDocument::remove_key(std::string_view section, std::string_view key) {
+  const Section* s = find_section(section);
+  if (!s) return false;
+  bool changed = false;
+  // Every line of that key goes, so that no later duplicate shows through.
+  for (auto e = s->entries.rbegin(); e != s->entries.rend(); ++e) {
+    if (!dos_names_equal(e->key, key)) continue;
+    erase_lines(e->line, e->line + 1);
+    changed = true;
+  }
+  if (changed) reindex();
+  return changed;
+}
+
+bool ProfileDocument::remove_section(std::string_view section) {
+  bool changed = false;
+  for (auto s = m_sections.rbegin(); s != m_sections.rend(); ++s) {
+    if (!dos_names_equal(s->name, section)) continue;
+    erase_lines(s->header, s->end);
+    changed = true;
+  }
+  if (changed) reindex();
+  return changed;
+}
+
+std::string ProfileDocument::serialize() const {
+  std::string out;
+  for (const Line& line : m_lines) {
+    out += line.text;
+    out += line.end;
+  }
+  return out;
+}
+
+}  // namespace pnv::kernel
