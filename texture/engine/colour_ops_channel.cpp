@@ -2,6 +2,7 @@
 // multiplying, brightness, ramps between two colours, difference blending,
 // and the blend towards grey.
 #include <algorithm>
+#include <array>
 
 #include "colour_ops.h"
 #include "colour_ops_loops.h"
@@ -47,16 +48,38 @@ void txr_difference_blend(const TxrArea& area, TxrColour c) {
                               }));
 }
 
-void txr_grey_blend(const TxrArea& area, uint16_t red_weight, uint16_t green_weight, uint16_t blue_weight) {
-  const int32_t wb = blue_weight, wg = green_weight, wr = red_weight;
-  const int32_t kb = 1000 - wb, kg = 1000 - wg, kr = 1000 - wr;
-  loops::for_each_pixel(area, [=](uint8_t* p) {
-    const int32_t b = p[0], g = p[1], r = p[2];
-    const int32_t grey = (2 * (b + g + r) + 3) / 6;
+namespace {
+
+// The grey of a pixel from the sum of its three bytes, rounded.
+std::array<uint8_t, 766> grey_of_sum() {
+  std::array<uint8_t, 766> t{};
+  for (uint32_t sum = 0; sum < t.size(); ++sum) t[sum] = static_cast<uint8_t>((2 * sum + 3) / 6);
+  return t;
+}
+
+// Weights up to 1000 keep every term non-negative, so the blend can run in
+// unsigned arithmetic; larger weights need the signed form.
+template <typename Int>
+void grey_blend(const TxrArea& area, Int wr, Int wg, Int wb) {
+  static const std::array<uint8_t, 766> kGrey = grey_of_sum();
+  const Int kr = 1000 - wr, kg = 1000 - wg, kb = 1000 - wb;
+  loops::for_each_pixel(area, [&](uint8_t* p) {
+    const Int b = p[0], g = p[1], r = p[2];
+    const Int grey = kGrey[b + g + r];
     p[0] = static_cast<uint8_t>((2 * (b * kb + grey * wb + 500)) / 2000);
     p[1] = static_cast<uint8_t>((2 * (g * kg + grey * wg + 500)) / 2000);
     p[2] = static_cast<uint8_t>((2 * (r * kr + grey * wr + 500)) / 2000);
   });
+}
+
+}  // namespace
+
+void txr_grey_blend(const TxrArea& area, uint16_t red_weight, uint16_t green_weight, uint16_t blue_weight) {
+  if (red_weight <= 1000 && green_weight <= 1000 && blue_weight <= 1000) {
+    grey_blend<uint32_t>(area, red_weight, green_weight, blue_weight);
+  } else {
+    grey_blend<int32_t>(area, red_weight, green_weight, blue_weight);
+  }
 }
 
 }  // namespace pnv::texture

@@ -20,16 +20,19 @@ Channels channels(TxrColour c) { return {c.blue, c.green, c.red}; }
 template <typename First, typename Step>
 void linear_rows(const TxrArea& area, int64_t divisor, First&& first, Step&& step) {
   const size_t stride = area.stride;
+  const unsigned width = area.width;
   for (unsigned i = 0; i < area.rows; ++i) {
-    std::array<loops::StepQuotient, 3> q{loops::StepQuotient(first(i, 0), step(i, 0), divisor),
-                                         loops::StepQuotient(first(i, 1), step(i, 1), divisor),
-                                         loops::StepQuotient(first(i, 2), step(i, 2), divisor)};
+    loops::StepQuotient qb(first(i, 0), step(i, 0), divisor);
+    loops::StepQuotient qg(first(i, 1), step(i, 1), divisor);
+    loops::StepQuotient qr(first(i, 2), step(i, 2), divisor);
     uint8_t* p = area.base + i * stride;
-    for (unsigned j = 0; j < area.width; ++j, p += 3) {
-      for (unsigned k = 0; k < 3; ++k) {
-        p[k] = static_cast<uint8_t>(q[k].value());
-        q[k].advance();
-      }
+    for (unsigned j = 0; j < width; ++j, p += 3) {
+      p[0] = static_cast<uint8_t>(qb.value());
+      p[1] = static_cast<uint8_t>(qg.value());
+      p[2] = static_cast<uint8_t>(qr.value());
+      qb.advance();
+      qg.advance();
+      qr.advance();
     }
   }
 }

@@ -12,7 +12,8 @@ template <typename F>
 void ramp_row(const TxrArea& area, TxrColour a, TxrColour b, F&& f) {
   if (area.rows == 0 || area.width == 0) return;
   uint8_t* p = area.base;
-  for (uint32_t i = 0; i < area.width; ++i, p += 3) {
+  const uint32_t n = area.width;
+  for (uint32_t i = 0; i < n; ++i, p += 3) {
     p[0] = f(i, a.blue, b.blue);
     p[1] = f(i, a.green, b.green);
     p[2] = f(i, a.red, b.red);

@@ -92,22 +92,53 @@ void txr_compact_rows(uint8_t* pixels, uint16_t rows, uint16_t smaller_stride, u
   }
 }
 
+namespace {
+
+// Where pixel x of the stretched row falls among the first d source pixels.
+struct ColumnWeight {
+  uint32_t i;  // the source pixel to its left
+  double t;    // the share of the pixel to its right
+};
+
+ColumnWeight column_weight(uint32_t x, double d, double width) {
+  const double f = x * d / width;
+  const auto i = static_cast<uint32_t>(f);
+  return {i, f - i};
+}
+
+uint8_t interpolate(const uint8_t* src, ColumnWeight c) {
+  return static_cast<uint8_t>(src[3 * (c.i + 1)] * c.t + src[3 * c.i] * (1 - c.t));
+}
+
+}  // namespace
+
 void txr_stretch_columns(uint8_t* area, uint16_t destination_stride, uint16_t width, uint16_t rows,
                          uint16_t source_stride, uint16_t source_width) {
   if (width <= 1 || source_width == width) return;
   const double d = source_width, n = width;
   // From the right end leftwards each pixel reads only pixels at or left of
   // itself, so the stretch runs in place.
-  for (uint32_t r = rows; r-- > 0;) {
-    const uint8_t* src = area + r * source_stride;
-    uint8_t* dst = area + r * destination_stride;
-    for (uint32_t x = width; x-- > 0;) {
-      const double f = x * d / n;
-      const auto i = static_cast<uint32_t>(f);
-      const double t = f - i;
-      const double v = src[3 * (i + 1)] * t + src[3 * i] * (1 - t);
-      dst[3 * x] = static_cast<uint8_t>(v);
+  if (destination_stride != source_stride) {
+    for (uint32_t r = rows; r-- > 0;) {
+      const uint8_t* src = area + r * source_stride;
+      uint8_t* dst = area + r * destination_stride;
+      for (uint32_t x = width; x-- > 0;) dst[3 * x] = interpolate(src, column_weight(x, d, n));
     }
+    return;
+  }
+  // Each row reads only itself, so with one stride the rows can be worked a
+  // band of columns at a time, right to left, and every row reuses the band's
+  // weights: every pixel still reads only pixels nobody has written yet.
+  constexpr uint32_t kBand = 1024;
+  ColumnWeight weights[kBand];
+  for (uint32_t end = width; end > 0;) {
+    const uint32_t first = end > kBand ? end - kBand : 0;
+    for (uint32_t x = first; x < end; ++x) weights[x - first] = column_weight(x, d, n);
+    for (uint32_t r = rows; r-- > 0;) {
+      uint8_t* row = area + r * source_stride;
+      for (uint32_t x = end; x-- > first;) row[3 * x] = interpolate(row, weights[x - first]);
+    }
+    end = first;
   }
 }
 
@@ -128,26 +159,27 @@ void copy_pixel(uint8_t* dst, const uint8_t* src) {
 
 // Enlarging: from the last row to the first, right to left, so no source
 // pixel is overwritten before it is read.
-void resample_backward(const ResampleGeometry& g) {
+void resample_backward(ResampleGeometry g) {
   const int64_t dw = g.destination_width, sw = g.source_width;
   for (uint32_t y = g.destination_height; y-- > 0;) {
     const uint32_t sy = y * g.source_height / g.destination_height;
     const uint8_t* src = g.area + sy * g.source_stride;
     uint8_t* dst = g.area + y * g.destination_stride;
     loops::StepQuotient sx((dw - 1) * sw, -sw, dw);  // x * sw div dw for x = dw - 1 down to 0
-    for (uint32_t x = g.destination_width; x-- > 0; sx.advance()) {
+    for (auto x = static_cast<uint32_t>(dw); x-- > 0; sx.advance()) {
       copy_pixel(dst + 3 * x, src + 3 * sx.value());
     }
   }
 }
 
-void resample_forward(const ResampleGeometry& g) {
+void resample_forward(ResampleGeometry g) {
   for (uint32_t y = 0; y < g.destination_height; ++y) {
     const uint32_t sy = y * g.source_height / g.destination_height;
     const uint8_t* src = g.area + sy * g.source_stride;
     uint8_t* dst = g.area + y * g.destination_stride;
-    loops::StepQuotient sx(0, g.source_width, g.destination_width);
-    for (uint32_t x = 0; x < g.destination_width; ++x, sx.advance()) {
+    const uint32_t dw = g.destination_width;
+    loops::StepQuotient sx(0, g.source_width, dw);
+    for (uint32_t x = 0; x < dw; ++x, sx.advance()) {
       copy_pixel(dst + 3 * x, src + 3 * sx.value());
     }
   }

@@ -98,7 +98,10 @@ TEST(ColourOpsGreyBlend, WeightsBlendTowardsTheRoundedMeanOfTheBytesBeforeTheCha
   struct Case {
     uint16_t red, green, blue;
   };
-  const Case cases[] = {/* 0 */ {1000, 1000, 1000}, /* 1 */ {0, 0, 0}, /* 2 */ {250, 500, 999}};
+  // Weights above 1000 fall outside 0..255 on both sides; a pixel keeps the
+  // low byte of the signed result.
+  const Case cases[] = {/* 0 */ {1000, 1000, 1000}, /* 1 */ {0, 0, 0}, /* 2 */ {250, 500, 999},
+                        /* 3 */ {1400, 0, 1001}};
   for (size_t n = 0; n < std::size(cases); ++n) {
     const Case& c = cases[n];
     TestArea a(19, 14);
@@ -107,7 +110,7 @@ TEST(ColourOpsGreyBlend, WeightsBlendTowardsTheRoundedMeanOfTheBytesBeforeTheCha
     a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
       const int g = (2 * (was[0] + was[1] + was[2]) + 3) / 6;
       for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_EQ(now[k], (2 * (was[k] * (1000 - weight[k]) + g * weight[k] + 500)) / 2000)
+        ASSERT_EQ(now[k], static_cast<uint8_t>((2 * (was[k] * (1000 - weight[k]) + g * weight[k] + 500)) / 2000))
             << "case " << n << " row " << r << " pixel " << i << " byte " << k;
       }
     });

@@ -1,5 +1,6 @@
 // The bitmap block's working square: growing and shrinking the block with
 // its failure paths, and the in-place rescaling steps.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -185,29 +186,33 @@ std::vector<uint8_t> stretch_rows(uint16_t width, uint16_t rows, uint16_t stride
 
 TEST_F(WorkingSquare, StretchColumnsInterpolatesTheFirstPixelsAcrossTheRow) {
   struct Case {
-    uint16_t width, source_width;
+    uint16_t width, source_width, stride, destination_stride;
   };
-  const Case cases[] = {/* 0 */ {11, 10}, /* 1 */ {11, 1}, /* 2 */ {9, 5}, /* 3 */ {2, 1}, /* 4 */ {11, 0}};
-  const uint16_t rows = 3, stride = 40;
-  for (const Case& c : cases) {
-    auto bytes = stretch_rows(c.width, rows, stride);
+  const Case cases[] = {
+      /* 0 */ {11, 10, 40, 40}, /* 1 */ {11, 1, 40, 40}, /* 2 */ {9, 5, 40, 40},
+      /* 3 */ {2, 1, 40, 40},   /* 4 */ {11, 0, 40, 40}, /* 5 */ {2500, 1700, 7501, 7501},  // several bands
+      /* 6 */ {11, 7, 40, 44},  // rows written further apart than they are read
+  };
+  const uint16_t rows = 3;
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    auto bytes = stretch_rows(c.width, rows, std::max(c.stride, c.destination_stride));
     const auto original = bytes;
-    txr_stretch_columns(bytes.data(), stride, c.width, rows, stride, c.source_width);
+    txr_stretch_columns(bytes.data(), c.destination_stride, c.width, rows, c.stride, c.source_width);
     for (unsigned r = 0; r < rows; ++r) {
-      const uint8_t* src = original.data() + r * stride;
+      const uint8_t* src = original.data() + r * c.stride;
       for (unsigned x = 0; x < c.width; ++x) {
         const double f = x * double(c.source_width) / c.width;
         const auto i = static_cast<unsigned>(f);
         const double t = f - i;
         const auto expected = static_cast<uint8_t>(src[3 * (i + 1)] * t + src[3 * i] * (1 - t));
-        ASSERT_EQ(bytes[r * stride + 3 * x], expected)
-            << c.width << "/" << c.source_width << " row " << r << " x " << x;
+        ASSERT_EQ(bytes[r * c.destination_stride + 3 * x], expected) << "case " << n << " row " << r << " x " << x;
       }
     }
     for (size_t k = 0; k < bytes.size(); ++k) {
-      const size_t in_row = k % stride;
-      if (in_row < 3u * c.width && in_row % 3 == 0) continue;  // a field byte
-      ASSERT_EQ(bytes[k], original[k]) << "byte " << k;
+      const size_t in_row = k % c.destination_stride;
+      if (k / c.destination_stride < rows && in_row < 3u * c.width && in_row % 3 == 0) continue;  // a field byte
+      ASSERT_EQ(bytes[k], original[k]) << "case " << n << " byte " << k;
     }
   }
 }
