@@ -12,6 +12,10 @@ namespace {
   TxrWordInfo{k, "colour" #n "-red", "red of colour " #n, 0, 100, r},           \
   TxrWordInfo{k + 1, "colour" #n "-green", "green of colour " #n, 0, 100, g},   \
   TxrWordInfo{k + 2, "colour" #n "-blue", "blue of colour " #n, 0, 100, b}
+#define PNV_CORNER_WORDS(k, n, corner, r, g, b)                                                   \
+  TxrWordInfo{k, "colour" #n "-red", "red of colour " #n ", the " corner " corner", 0, 100, r},     \
+  TxrWordInfo{k + 1, "colour" #n "-green", "green of colour " #n ", the " corner " corner", 0, 100, g}, \
+  TxrWordInfo{k + 2, "colour" #n "-blue", "blue of colour " #n ", the " corner " corner", 0, 100, b}
 // clang-format on
 
 constexpr TxrWordInfo seed_word(uint8_t k, int32_t value) {
@@ -35,10 +39,10 @@ constexpr std::array kTintedNoiseWords{seed_word(1, 1991), PNV_COLOUR_WORDS(2, 1
 constexpr std::array kRampedNoiseWords{seed_word(1, 1991), PNV_COLOUR_WORDS(2, 1, 15, 10, 5),
                                        PNV_COLOUR_WORDS(5, 2, 90, 80, 60), brightness_word(8)};
 constexpr std::array kDyedNoiseWords{seed_word(1, 1991), PNV_COLOUR_WORDS(2, 1, 40, 80, 50), brightness_word(5)};
-// Colour 1 sits at the bottom left, 2 bottom right, 3 top right, 4 top left.
-constexpr std::array kCornerWords{PNV_COLOUR_WORDS(1, 1, 90, 20, 10), PNV_COLOUR_WORDS(4, 2, 95, 85, 10),
-                                  PNV_COLOUR_WORDS(7, 3, 10, 50, 90), PNV_COLOUR_WORDS(10, 4, 40, 10, 60),
-                                  brightness_word(13)};
+constexpr std::array kCornerWords{PNV_CORNER_WORDS(1, 1, "bottom-left", 90, 20, 10),
+                                  PNV_CORNER_WORDS(4, 2, "bottom-right", 95, 85, 10),
+                                  PNV_CORNER_WORDS(7, 3, "top-right", 10, 50, 90),
+                                  PNV_CORNER_WORDS(10, 4, "top-left", 40, 10, 60), brightness_word(13)};
 
 constexpr std::array kCloudsWords{seed_word(1, 1991),
                                   roughness_word(2, 0),
@@ -122,6 +126,7 @@ constexpr std::array kBrightnessWords{
     TxrWordInfo{1, "brightness", "brightens (up to 100) or darkens (down to -100) the bitmap as it is", -100, 100, 20}};
 
 #undef PNV_COLOUR_WORDS
+#undef PNV_CORNER_WORDS
 
 // One row per style, in increasing number.
 constexpr std::array kCatalog{
