@@ -25,7 +25,7 @@ std::optional<double> find(const Timings& t, const std::string& name) {
 std::string key(const std::string& function, int64_t size) { return function + "/" + std::to_string(size); }
 
 std::string format(const char* fmt, double a, double b = 0) {
-  char buf[64];
+  char buf[256];
   std::snprintf(buf, sizeof buf, fmt, a, b);
   return buf;
 }
@@ -109,6 +109,11 @@ void print_threads(const Timings& t, std::ostream& out) {
   out << format("one thread %.2f ms, eight threads %.2f ms", *serial * 1e3, *threads * 1e3)
       << format(": %.2fx faster", speedup) << ", target at least 6x: " << verdict(speedup >= kMinThreadSpeedup) << " ("
       << std::thread::hardware_concurrency() << " hardware threads)\n";
+  const auto floor_serial = find(t, "eight_floors_serial");
+  const auto floor_threads = find(t, "eight_floors_threads");
+  if (floor_serial && floor_threads)
+    out << format("  for reference, eight runs of the random-draw floor alone: %.2fx faster on eight threads\n",
+                  *floor_serial / *floor_threads);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void register_floor_benchmarks();
 uint64_t fractal_field_draws(uint32_t side);
 
 // "eight_bitmaps_serial" and "eight_bitmaps_threads": eight bitmaps of
-// style 13, rendered one after another on one thread, or each on its own.
+// style 13, rendered one after another on one thread, or each on its own;
+// "eight_floors_...": the same with the random-draw floor of such a bitmap.
 void register_thread_benchmarks();
 inline constexpr int kThreadBitmaps = 8;
 inline constexpr uint32_t kThreadBitmapSide = 1024;
