@@ -1,0 +1,29 @@
+// The screen surface that screen and window contexts draw on, and the
+// system palette of 8-bit screens.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gdi.h"
+#include "surface.h"
+
+namespace pnv::display {
+
+// The screen, created at the default size on first use.
+gdi::Surface& screen_surface();
+int screen_depth();
+
+// 256 slots; the first and last ten hold the static colours. Only 8-bit
+// screens use it, but it always exists so that palette code has one path.
+struct SystemPalette {
+  std::array<PALETTEENTRY, 256> entries{};
+  std::array<bool, 256> in_use{};
+};
+SystemPalette& system_palette();
+// Back to the twenty static colours with every other slot free (black).
+void reset_system_palette();
+// The index of the nearest colour among the used slots.
+int nearest_system_index(gdi::Pixel value);
+
+}  // namespace pnv::display
