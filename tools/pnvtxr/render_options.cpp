@@ -1,6 +1,7 @@
 #include "render_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 
