@@ -9,8 +9,8 @@
 namespace pnv::texture {
 namespace {
 
-// Unlocks the block and resizes it as moveable; the handle variable gets the
-// result, 0 when the resize failed.
+// Unlocks the block and resizes it as moveable: the new handle, 0 when the
+// resize failed (the old block then still exists, unlocked).
 HGLOBAL resize_unlocked(HGLOBAL* handle_variable, uint32_t bytes) {
   GlobalUnlock(*handle_variable);
   return GlobalReAlloc(*handle_variable, bytes, GMEM_MOVEABLE);
