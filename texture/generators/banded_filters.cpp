@@ -48,20 +48,42 @@ struct Span {
 };
 Span span_around(uint32_t i, uint32_t count) { return Span{i == 0 ? 0 : i - 1, i + 1 < count ? i + 1 : i}; }
 
+// A channel's bytes as they enter the sum: as they are up to the threshold,
+// negated above it (as 16-bit words, the sum wraps).
+using SignedBytes = std::array<uint16_t, 256>;
+
+SignedBytes signed_bytes(uint8_t threshold) {
+  SignedBytes out{};
+  for (unsigned v = 0; v < 256; ++v) out[v] = v <= threshold ? u16(v) : sub16(0, u16(v));
+  return out;
+}
+
 uint8_t threshold_channel(const TxrArea& area, const TxrKernel& kernel, Span rows, Span columns, uint32_t i, uint32_t j,
-                          unsigned channel, uint8_t threshold) {
+                          unsigned channel, const SignedBytes& signed_values) {
   uint16_t sum = 0;
   uint16_t used = 0;
   for (uint32_t r = rows.first; r <= rows.last; ++r) {
     const uint8_t* p = area.pixel(r, columns.first) + channel;
     const int16_t* w = &kernel[3 * (r + 1 - i) + (columns.first + 1 - j)];
     for (uint32_t c = columns.first; c <= columns.last; ++c, p += 3, ++w) {
-      const uint16_t term = mul16(*p, static_cast<uint16_t>(*w));
-      sum = *p <= threshold ? add16(sum, term) : sub16(sum, term);
+      sum = add16(sum, mul16(signed_values[*p], static_cast<uint16_t>(*w)));
       ++used;
     }
   }
   return static_cast<uint8_t>(std::min<uint16_t>(sum / used, 255));
+}
+
+// The same for a pixel with all nine neighbours inside, whose three rows of
+// the channel start at the given bytes (the leftmost neighbour).
+uint8_t threshold_inside(const TxrKernel& kernel, const uint8_t* above, const uint8_t* here, const uint8_t* below,
+                         const SignedBytes& signed_values) {
+  uint16_t sum = 0;
+  const uint8_t* rows[3] = {above, here, below};
+  for (unsigned k = 0; k < 3; ++k)
+    for (unsigned m = 0; m < 3; ++m) {
+      sum = add16(sum, mul16(signed_values[rows[k][3 * m]], static_cast<uint16_t>(kernel[3 * k + m])));
+    }
+  return static_cast<uint8_t>(std::min<uint16_t>(sum / 9, 255));
 }
 
 // A slope from the neighbours inside the picture: the sum over `lines` rows
@@ -97,14 +119,31 @@ struct Relief {
 void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
                           uint8_t blue_threshold) {
   if (too_small(area)) return;
+  // By byte: blue, green, red.
+  const std::array<SignedBytes, 3> thresholds{signed_bytes(blue_threshold), signed_bytes(green_threshold),
+                                              signed_bytes(red_threshold)};
   run_banded(area, [&](uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
-    for (uint32_t j = 0; j < area.width; ++j, out += 3) {
+    const uint32_t last = area.width - 1u;
+    auto edge_pixel = [&](uint32_t j) {
       const Span columns = span_around(j, area.width);
-      out[2] = threshold_channel(area, kernel, rows, columns, i, j, 2, red_threshold);
-      out[1] = threshold_channel(area, kernel, rows, columns, i, j, 1, green_threshold);
-      out[0] = threshold_channel(area, kernel, rows, columns, i, j, 0, blue_threshold);
+      for (unsigned b : {2u, 1u, 0u})
+        out[3 * j + b] = threshold_channel(area, kernel, rows, columns, i, j, b, thresholds[b]);
+    };
+    edge_pixel(0);
+    if (i == 0 || i == area.rows - 1u) {
+      for (uint32_t j = 1; j < last; ++j) edge_pixel(j);
+    } else {
+      const uint8_t* above = area.pixel(i - 1, 0);
+      const uint8_t* here = area.pixel(i, 0);
+      const uint8_t* below = area.pixel(i + 1, 0);
+      for (uint32_t j = 1; j < last; ++j)
+        for (unsigned b : {2u, 1u, 0u}) {
+          const uint32_t at = 3 * (j - 1) + b;
+          out[3 * j + b] = threshold_inside(kernel, above + at, here + at, below + at, thresholds[b]);
+        }
     }
+    edge_pixel(last);
   });
 }
 
