@@ -1,0 +1,85 @@
+// A process killed in the middle of WritePrivateProfileString leaves the
+// settings file as it was before that write or as it is after it, never a
+// mixture or a stump.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "kernel_profile.h"
+#include "machine_root_fixture.h"
+
+namespace {
+
+constexpr const char* kFile = "C:\\BIG.INI";
+constexpr const char* kHostFile = "c/BIG.INI";
+constexpr size_t kValueLength = 300000;
+
+std::string content_with(char fill) {
+  return "[Check]\r\nAlive=yes\r\n\r\n[Big]\r\nData=" + std::string(kValueLength, fill) + "\r\n";
+}
+
+// Writes the two values in turn until killed; tells the parent through the
+// pipe once the first write is on disk.
+[[noreturn]] void write_forever(int ready) {
+  const std::string a(kValueLength, 'a');
+  const std::string b(kValueLength, 'b');
+  bool told = false;
+  for (unsigned i = 0;; ++i) {
+    if (!WritePrivateProfileString("Big", "Data", (i % 2 ? a : b).c_str(), kFile)) _exit(3);
+    if (!told) {
+      const char byte = 1;
+      if (write(ready, &byte, 1) != 1) _exit(4);
+      told = true;
+    }
+  }
+}
+
+class ProfileKill : public pnv::test::MachineRootTest {};
+
+TEST_F(ProfileKill, TheFileIsAlwaysTheOldOrTheNewOne) {
+  const std::string with_a = content_with('a');
+  const std::string with_b = content_with('b');
+  std::mt19937 random(20261220);
+  int saw_a = 0, saw_b = 0;
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(WritePrivateProfileString("Check", "Alive", "yes", kFile));
+    ASSERT_TRUE(WritePrivateProfileString("Big", "Data", std::string(kValueLength, 'a').c_str(), kFile));
+    ASSERT_EQ(host_bytes(kHostFile), with_a);
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipe_ends[0]);
+      write_forever(pipe_ends[1]);
+    }
+    close(pipe_ends[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipe_ends[0], &byte, 1), 1) << "the child wrote at least once";
+    close(pipe_ends[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child stopped by itself, status " << status;
+
+    const std::string now = host_bytes(kHostFile);
+    ASSERT_TRUE(now == with_a || now == with_b)
+        << "round " << round << ": " << now.size() << " bytes of something else";
+    saw_a += now == with_a;
+    saw_b += now == with_b;
+    char alive[8];
+    EXPECT_EQ(GetPrivateProfileString("Check", "Alive", "", alive, sizeof alive, kFile), 3) << round;
+  }
+  // Scratch files of killed writers may stay behind; they are hidden from
+  // DOS listings and a later write still succeeds.
+  EXPECT_TRUE(WritePrivateProfileString("Check", "Alive", "after", kFile));
+  std::printf("file held the first value %d times, the second %d times\n", saw_a, saw_b);
+}
+
+}  // namespace
