@@ -38,13 +38,13 @@ int run_render(std::span<const std::string> args, std::ostream& err) {
   const ParamResult params = build_params(options.params, info);
   if (!params.error.empty()) return bad_arguments(err, params.error);
 
-  RenderSpec spec{params.params, options.size, options.clr_used, options.fill};
-  const Rendered rendered = render_texture(spec);
+  RenderJob job{params.params, options.size, options.clr_used, options.fill};
+  const Rendered rendered = render_texture(job);
   if (rendered.status != RenderStatus::ok) {
     err << "pnvtxr: " << rendered.message << '\n';
     return rendered.status == RenderStatus::engine_failed ? kExitEngineFailed : kExitFailure;
   }
-  if (const auto written = write_render_output(rendered, spec, options); !written.ok()) {
+  if (const auto written = write_render_output(rendered, job, options); !written.ok()) {
     err << "pnvtxr: " << written.error << '\n';
     return kExitFailure;
   }

@@ -48,13 +48,13 @@ int run_gallery(const std::filesystem::path& dir, std::ostream& out, std::ostrea
   for (const auto& style : pnv::texture::txr_style_catalog()) {
     ParamRequest request;
     request.style = style.number;
-    RenderSpec spec;
-    spec.params = build_params(request, &style).params;
-    spec.size = kTileSize;
-    spec.fill = kTileFill;
+    RenderJob job;
+    job.params = build_params(request, &style).params;
+    job.size = kTileSize;
+    job.fill = kTileFill;
 
     SheetTile tile{label_of(style), std::nullopt};
-    const Rendered rendered = render_texture(spec);
+    const Rendered rendered = render_texture(job);
     if (rendered.status != RenderStatus::ok) {
       err << "pnvtxr: " << rendered.message << '\n';
       status = std::max(status, rendered.status == RenderStatus::engine_failed ? kExitEngineFailed : kExitFailure);
@@ -62,7 +62,7 @@ int run_gallery(const std::filesystem::path& dir, std::ostream& out, std::ostrea
       continue;
     }
     LockedBlock lock(rendered.block.get());
-    tile.image.emplace(pixel_view(lock, spec));
+    tile.image.emplace(pixel_view(lock, job));
     const auto path = dir / gallery_file_name(style);
     if (const auto written = pnv::image_io::write_png(path, tile.image->view()); !written.ok()) {
       err << "pnvtxr: " << written.error << '\n';

@@ -11,7 +11,7 @@
 
 namespace pnv::tool {
 
-struct RenderSpec {
+struct RenderJob {
   TXR_PARAMS params{};
   Size size;
   uint32_t clr_used = 0;
@@ -29,13 +29,13 @@ struct Rendered {
 // Makes the block (header, zero colour table, pixel area filled with the fill
 // byte), calls the engine and checks that what comes back still holds the
 // pixel area.
-Rendered render_texture(const RenderSpec& spec);
+Rendered render_texture(const RenderJob& job);
 
 // Where the pixel area of a rendered block lies: 40-byte header, then
 // clr_used colour-table entries.
 uint32_t pixel_offset(uint32_t clr_used);
 
 // The pixel area of a locked rendered block.
-pnv::image_io::DibPixels pixel_view(const LockedBlock& lock, const RenderSpec& spec);
+pnv::image_io::DibPixels pixel_view(const LockedBlock& lock, const RenderJob& job);
 
 }  // namespace pnv::tool

@@ -17,7 +17,7 @@ uint64_t header_pixel_offset(std::span<const uint8_t> block) {
 
 }  // namespace
 
-pnv::image_io::Status write_render_output(const Rendered& rendered, const RenderSpec& spec,
+pnv::image_io::Status write_render_output(const Rendered& rendered, const RenderJob& job,
                                           const RenderOptions& options) {
   LockedBlock lock(rendered.block.get());
   if (!lock.ok()) return {"cannot lock the rendered bitmap block"};
@@ -26,7 +26,7 @@ pnv::image_io::Status write_render_output(const Rendered& rendered, const Render
     if (offset > lock.bytes().size()) return {"the block's header puts its pixels past the block's end"};
     return pnv::image_io::write_bmp_block(options.output, lock.bytes(), static_cast<uint32_t>(offset));
   }
-  const auto pixels = pixel_view(lock, spec);
+  const auto pixels = pixel_view(lock, job);
   return options.kind == OutputKind::png ? pnv::image_io::write_png(options.output, pixels)
                                          : pnv::image_io::write_bmp(options.output, pixels);
 }
