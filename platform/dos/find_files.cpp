@@ -78,6 +78,7 @@ uint16_t folder_number(FolderTable& t, const fs::path& host, bool is_root) {
 const std::vector<std::string>& names_of(Folder& folder) {
   Listing& l = folder.listing;
   if (l.valid) return l.names;
+  l.names.clear();
   std::error_code ec;
   for (fs::directory_iterator it(folder.host, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
