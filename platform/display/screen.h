@@ -25,5 +25,7 @@ SystemPalette& system_palette();
 void reset_system_palette();
 // The index of the nearest colour among the used slots.
 int nearest_system_index(gdi::Pixel value);
+// The twenty static colours in their usual order (the default palette).
+const PALETTEENTRY* static_colours();
 
 }  // namespace pnv::display

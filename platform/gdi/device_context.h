@@ -50,13 +50,17 @@ class DeviceContext : public GdiObject {
  public:
   static constexpr GdiKind kKind = GdiKind::kDc;
 
-  DeviceContext(DcKind kind, HDC self);
+  explicit DeviceContext(DcKind kind) : m_kind(kind) {}
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
   ~DeviceContext() override;
   GdiKind kind() const override { return kKind; }
   int get_object(int size, void* out) const override { return 0; }
 
   DcKind dc_kind() const { return m_kind; }
   HDC handle() const { return m_self; }
+  // Set once, when the context has entered the handle table.
+  void set_handle(HDC self) { m_self = self; }
   DcState& state() { return m_state; }
   const DcState& state() const { return m_state; }
 
@@ -91,7 +95,7 @@ class DeviceContext : public GdiObject {
   void release(const DcState& state);
 
   DcKind m_kind;
-  HDC m_self;
+  HDC m_self = 0;
   Rect m_area;
   std::optional<Region> m_visible;
   DcState m_state;

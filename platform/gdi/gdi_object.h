@@ -62,5 +62,6 @@ int copy_record(const void* record, int record_size, int size, void* out);
 // result for the life of the process.
 using StockFontMaker = std::unique_ptr<GdiObject> (*)(int stock_index);
 void set_stock_font_maker(StockFontMaker maker);
+StockFontMaker stock_font_maker();
 
 }  // namespace pnv::gdi

@@ -1,0 +1,62 @@
+#include "colour_map.h"
+
+#include "screen.h"
+
+namespace pnv::gdi {
+
+namespace {
+
+constexpr Pixel kStandard16[16] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+int channel(Pixel p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+int distance(Pixel a, Pixel b) {
+  const int dr = channel(a, 16) - channel(b, 16);
+  const int dg = channel(a, 8) - channel(b, 8);
+  const int db = channel(a, 0) - channel(b, 0);
+  return dr * dr + dg * dg + db * db;
+}
+
+Pixel nearest_of(const Pixel* colours, int count, Pixel value) {
+  int best = 0;
+  int best_distance = distance(colours[0], value);
+  for (int i = 1; i < count && best_distance != 0; ++i) {
+    const int d = distance(colours[i], value);
+    if (d < best_distance) {
+      best = i;
+      best_distance = d;
+    }
+  }
+  return colours[best];
+}
+
+Pixel nearest_monochrome(Pixel value) {
+  // Weighted brightness, as the eye sees it.
+  const int brightness = (channel(value, 16) * 30 + channel(value, 8) * 59 + channel(value, 0) * 11) / 100;
+  return brightness >= 128 ? kWhite : kBlack;
+}
+
+}  // namespace
+
+const Pixel* standard_colours16() { return kStandard16; }
+
+Pixel nearest_for_depth(int depth, Pixel value) {
+  value &= kPixelMask;
+  switch (depth) {
+    case 1:
+      return nearest_monochrome(value);
+    case 4:
+      return nearest_of(kStandard16, 16, value);
+    case 8: {
+      const PALETTEENTRY& e = display::system_palette().entries[display::nearest_system_index(value)];
+      return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
+    }
+    default:
+      return value;
+  }
+}
+
+}  // namespace pnv::gdi
