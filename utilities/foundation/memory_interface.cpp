@@ -1,0 +1,62 @@
+// Allocation helpers over the memory manager. Every failure is reported as a
+// memory condition in the name of the caller's module and line, so the box
+// points at the code that wanted the memory.
+#include "memory_interface.h"
+
+#include "fatal_report.h"
+
+namespace {
+
+using pnv::utl::report_fatal;
+
+// The constant words the library has always passed to the memory manager.
+constexpr WORD kAllocWord1 = 0;
+constexpr WORD kAllocWord2 = 1;
+constexpr WORD kAllocWord3 = 0;
+constexpr WORD kReallocWord = 0;
+
+}  // namespace
+
+extern "C" PNV_API WORD UTLINTERNALALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
+                                                   LPCSTR module, INT16 line) {
+  *pointer = nullptr;
+  *handle = MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size);
+  if (*handle == 0) {
+    report_fatal(UIMSG_COND_ALLOC, module, line, true);
+    return 0;
+  }
+  *pointer = MemLock(*handle, MEM_LOCK_WRITE);
+  if (*pointer == nullptr) {
+    report_fatal(UIMSG_COND_LOCK, module, line, true);
+    MemFree(*handle);
+    *handle = 0;
+    return 0;
+  }
+  return 1;
+}
+
+extern "C" PNV_API WORD UTLINTERNALREALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
+                                                     LPCSTR module, INT16 line) {
+  MemUnlock(*handle);
+  // The old address is stale from here on, whatever happens next.
+  *pointer = nullptr;
+  const MEMHANDLE resized = MemRealloc(*handle, size, kReallocWord);
+  if (resized == 0) {
+    report_fatal(UIMSG_COND_RESIZE, module, line, true);
+    return 0;
+  }
+  *handle = resized;
+  *pointer = MemLock(resized, MEM_LOCK_WRITE);
+  if (*pointer == nullptr) {
+    report_fatal(UIMSG_COND_LOCK, module, line, true);
+    return 0;
+  }
+  return 1;
+}
+
+extern "C" PNV_API WORD UTLUNLOCKANDFREEMEM(MEMHANDLE FAR* handle) {
+  MemUnlock(*handle);
+  const WORD result = MemFree(*handle);
+  *handle = 0;
+  return result;
+}
