@@ -9,7 +9,10 @@ namespace {
 
 constexpr uint32_t kMaxColumns = 8;
 constexpr uint32_t kMargin = 8;
-constexpr uint32_t kLabelHeight = 2 * kGlyphHeight + 8;
+constexpr int kLabelScale = 2;
+constexpr int kLineGap = 3;
+// Room for two lines at the label scale.
+constexpr uint32_t kLabelHeight = 2 * (kLabelScale * kGlyphHeight) + 3 * kLineGap + 4;
 constexpr Rgb kBackground{40, 40, 44};
 constexpr Rgb kInk{235, 235, 230};
 constexpr Rgb kFailed{120, 24, 24};
@@ -31,13 +34,36 @@ void fill_rect(pnv::image_io::DibImage& sheet, uint32_t left, uint32_t top, uint
     for (uint32_t x = left; x < left + width; ++x) sheet.set_rgb(x, y, colour.red, colour.green, colour.blue);
 }
 
-// The label at twice the font's size when it fits, else at its own size,
-// cut to the tile's width.
+bool fits(std::string_view text, int scale, uint32_t width) {
+  return text_width(text, scale) <= static_cast<int>(width);
+}
+
+// Where a label too long for one line breaks: after the last space or
+// hyphen that leaves both lines within the width; npos when none does.
+size_t line_break(std::string_view label, uint32_t width) {
+  for (size_t at = label.size(); at-- > 1;) {
+    if (label[at - 1] != ' ' && label[at - 1] != '-') continue;
+    std::string_view first = label.substr(0, at);
+    if (first.back() == ' ') first.remove_suffix(1);
+    if (fits(first, kLabelScale, width) && fits(label.substr(at), kLabelScale, width)) return at;
+  }
+  return std::string_view::npos;
+}
+
+// One line at the label scale when it fits, else two broken after a space
+// or hyphen, else one line at the font's own size cut to the width.
 void draw_label(pnv::image_io::DibImage& sheet, uint32_t left, uint32_t top, uint32_t width, std::string label) {
-  int scale = text_width(label, 2) <= static_cast<int>(width) ? 2 : 1;
-  while (!label.empty() && text_width(label, scale) > static_cast<int>(width)) label.pop_back();
-  const int y = static_cast<int>(top) + (static_cast<int>(kLabelHeight) - kGlyphHeight * scale) / 2;
-  draw_text(sheet, static_cast<int>(left), y, label, scale, kInk);
+  const int x = static_cast<int>(left);
+  const int y = static_cast<int>(top) + kLineGap;
+  if (fits(label, kLabelScale, width)) return draw_text(sheet, x, y, label, kLabelScale, kInk);
+  if (const size_t at = line_break(label, width); at != std::string_view::npos) {
+    std::string first = label.substr(0, at);
+    if (first.back() == ' ') first.pop_back();
+    draw_text(sheet, x, y, first, kLabelScale, kInk);
+    return draw_text(sheet, x, y + kLabelScale * kGlyphHeight + kLineGap, label.substr(at), kLabelScale, kInk);
+  }
+  while (!label.empty() && !fits(label, 1, width)) label.pop_back();
+  draw_text(sheet, x, y, label, 1, kInk);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(Gallery, WritesOnePicturePerStyleAndAContactSheet) {
   const size_t n = pnv::texture::txr_style_catalog().size();
   const size_t columns = std::min<size_t>(n, 8);
   EXPECT_EQ(sheet->width, 8 + columns * 200);
-  EXPECT_EQ(sheet->height, 8 + (n + columns - 1) / columns * (144 + 22 + 8));
+  EXPECT_EQ(sheet->height, 8 + (n + columns - 1) / columns * (144 + 41 + 8));
 }
 
 TEST_F(Gallery, FileNamesAreNumberAndNameAndStayInsideTheFolder) {
@@ -76,16 +76,38 @@ TEST_F(Gallery, ContactSheetPlacesTilesInOrderWithLabelsBeneath) {
   tiles.push_back({"9 x", std::nullopt});
   const auto sheet = make_contact_sheet(tiles, 30, 20);
   ASSERT_EQ(sheet.width(), 8u + 4 * 38);
-  ASSERT_EQ(sheet.height(), 8u + 20 + 22 + 8);
+  ASSERT_EQ(sheet.height(), 8u + 20 + 41 + 8);
   for (uint32_t i = 0; i < 3; ++i) {
     const uint8_t* p = sheet.pixel(8 + 38 * i + 29, 8 + 19);  // bottom-right pixel of tile i
     EXPECT_EQ(p[2], colours[i].red) << i;
     EXPECT_EQ(p[1], colours[i].green) << i;
     EXPECT_EQ(p[0], colours[i].blue) << i;
     int ink = 0;
-    for (uint32_t y = 8 + 20; y < 8 + 20 + 22; ++y)
+    for (uint32_t y = 8 + 20; y < 8 + 20 + 41; ++y)
       for (uint32_t x = 8 + 38 * i; x < 8 + 38 * i + 30; ++x) ink += sheet.pixel(x, y)[0] > 200;
     EXPECT_GT(ink, 10) << "label of tile " << i;
+  }
+}
+
+TEST_F(Gallery, LongLabelsBreakAfterAHyphenOntoASecondLine) {
+  auto ink_in_rows = [](const pnv::image_io::DibImage& sheet, uint32_t first, uint32_t last) {
+    int ink = 0;
+    for (uint32_t y = first; y < last; ++y)
+      for (uint32_t x = 0; x < sheet.width(); ++x) ink += sheet.pixel(x, y)[0] > 200;
+    return ink;
+  };
+  const uint32_t label_top = 8 + 20;
+  const uint32_t second_line = label_top + 3 + 14 + 3;  // below the first line at twice the font size
+  struct Case {
+    const char* label;
+    bool two_lines;
+  };
+  const Case cases[] = {{"12 abcd", false}, {"12 abcd-efgh", true}, {"12 abcdefghijkl", false}};
+  for (const Case& c : cases) {
+    const SheetTile tile{c.label, pnv::image_io::DibImage(100, 20)};
+    const auto sheet = make_contact_sheet(std::span(&tile, 1), 100, 20);
+    EXPECT_GT(ink_in_rows(sheet, label_top, second_line), 0) << c.label;
+    EXPECT_EQ(ink_in_rows(sheet, second_line, sheet.height()) > 0, c.two_lines) << c.label;
   }
 }
 
