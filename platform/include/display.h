@@ -21,6 +21,8 @@ PNV_API int PnvDisplayBitsPerPixel(void);
  * clipped to the screen), as a 24-bit PNG file at a host path. */
 PNV_API BOOL PnvDisplayScreenshot(const char* host_path);
 PNV_API BOOL PnvDisplayScreenshotRect(const char* host_path, const RECT* rect);
+/* Writes a device bitmap as a 24-bit PNG file (for tests and tools). */
+PNV_API BOOL PnvDisplaySaveBitmap(const char* host_path, HBITMAP bitmap);
 
 /* ---- System colours --------------------------------------------------- */
 

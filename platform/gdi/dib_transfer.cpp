@@ -1,0 +1,254 @@
+// Moving device-independent bitmaps to and from device bitmaps and
+// contexts: SetDIBits, GetDIBits, SetDIBitsToDevice, StretchDIBits and
+// CreateDIBitmap.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "bitmap_internal.h"
+#include "blit.h"
+#include "colour_map.h"
+#include "dib_codec.h"
+#include "screen.h"
+
+namespace pnv::gdi {
+
+namespace {
+
+// Decodes image rows [top, top + rows) (0 = top of the image) of a DIB
+// whose first stored row in `bits` is stored row `first_stored`.
+void decode_rows(const DibLayout& layout, const std::vector<Pixel>& colours, const uint8_t* bits, int first_stored,
+                 int top, int rows, Surface& out, int out_top) {
+  for (int k = 0; k < rows; ++k) {
+    const int y = top + k;
+    const int stored = layout.top_down ? y : layout.height - 1 - y;
+    const uint8_t* row = bits + static_cast<size_t>(stored - first_stored) * layout.stride;
+    uint8_t* to = out.row(out_top + k);
+    if (layout.bits == 24) {
+      std::memcpy(to, row, 3 * static_cast<size_t>(layout.width));
+      continue;
+    }
+    for (int x = 0; x < layout.width; ++x) out.set_pixel(x, out_top + k, colours[dib_read_value(row, x, layout.bits)]);
+  }
+}
+
+// Stored rows [first, first + count) are available; which image rows that is.
+void available_image_rows(const DibLayout& layout, int first, int count, int& top, int& bottom) {
+  const int last = std::min(first + count, layout.height);
+  first = std::max(first, 0);
+  if (layout.top_down) {
+    top = first;
+    bottom = last;
+  } else {
+    top = layout.height - last;
+    bottom = layout.height - first;
+  }
+  if (bottom < top) bottom = top;
+}
+
+// Writes the decoded DIB pixels into a device bitmap of any depth.
+void store_into(Surface& target, const Surface& decoded, int top) {
+  for (int y = 0; y < decoded.height(); ++y) {
+    if (top + y < 0 || top + y >= target.height()) continue;
+    for (int x = 0; x < decoded.width() && x < target.width(); ++x) {
+      target.set_pixel(x, top + y, nearest_for_depth(target.depth(), decoded.pixel(x, y)));
+    }
+  }
+}
+
+}  // namespace
+
+int set_dib_rows(DeviceContext* dc, Surface& target, UINT start, UINT lines, const void* bits, const BITMAPINFO& info,
+                 UINT usage) {
+  DibLayout layout;
+  if (bits == nullptr || !dib_layout(info.bmiHeader, layout)) return 0;
+  if (start >= static_cast<UINT>(layout.height)) return 0;
+  int top = 0;
+  int bottom = 0;
+  available_image_rows(layout, static_cast<int>(start), static_cast<int>(lines), top, bottom);
+  if (bottom <= top) return 0;
+  const std::vector<Pixel> colours = dib_colours(info, layout, usage, dc);
+  Surface decoded(layout.width, bottom - top, 24);
+  decode_rows(layout, colours, static_cast<const uint8_t*>(bits), static_cast<int>(start), top, bottom - top, decoded,
+              0);
+  store_into(target, decoded, top);
+  return bottom - top;
+}
+
+HBITMAP create_bitmap_from_packed_dib(const BITMAPINFO* info, DWORD size) {
+  DibLayout layout;
+  if (info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
+  const size_t table = static_cast<size_t>(layout.table_entries) * sizeof(RGBQUAD);
+  const size_t offset = info->bmiHeader.biSize + table;
+  if (offset + layout.stride * static_cast<size_t>(layout.height) > size) return 0;
+  const HBITMAP handle = new_bitmap(layout.width, layout.height, display::screen_depth());
+  auto* bitmap = find_as<BitmapObject>(handle);
+  if (bitmap == nullptr) return 0;
+  set_dib_rows(nullptr, bitmap->surface(), 0, static_cast<UINT>(layout.height),
+               reinterpret_cast<const uint8_t*>(info) + offset, *info, DIB_RGB_COLORS);
+  return handle;
+}
+
+}  // namespace pnv::gdi
+
+using namespace pnv::gdi;
+
+namespace {
+
+// Source rectangle given in DIB coordinates (y counted up from the bottom
+// row for bottom-up DIBs), as top-down image pixels, with its mirroring.
+struct DibRect {
+  Rect rect;
+  bool mirror_x;
+  bool mirror_y;
+};
+
+DibRect image_rect(const DibLayout& layout, int x, int y, int width, int height) {
+  DibRect r{Rect{x, y, x + width, y + height}, width < 0, height < 0};
+  if (width < 0) std::swap(r.rect.left, r.rect.right);
+  if (height < 0) std::swap(r.rect.top, r.rect.bottom);
+  if (!layout.top_down) {
+    const int top = layout.height - r.rect.bottom;
+    const int bottom = layout.height - r.rect.top;
+    r.rect.top = top;
+    r.rect.bottom = bottom;
+  }
+  return r;
+}
+
+int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src_y, int src_width, int src_height,
+             UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop, bool stretch) {
+  DeviceContext* dc = find_dc(handle);
+  DibLayout layout;
+  if (dc == nullptr || bits == nullptr || info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
+  Painter painter(*dc);
+  if (!painter.valid()) return 0;
+  int top = 0;
+  int bottom = 0;
+  available_image_rows(layout, static_cast<int>(start), static_cast<int>(lines), top, bottom);
+  if (bottom <= top) return 0;
+  const std::vector<Pixel> colours = dib_colours(*info, layout, usage, dc);
+  // The whole DIB is laid out in image rows; rows that were not supplied
+  // stay out of reach of the blit.
+  Surface decoded(layout.width, layout.height, 24);
+  decode_rows(layout, colours, static_cast<const uint8_t*>(bits), static_cast<int>(start), top, bottom - top, decoded,
+              top);
+  DibRect from = image_rect(layout, src_x, src_y, src_width, src_height);
+  const IntPoint corner = painter.to_surface(x, y);
+  Rect dst{corner.x, corner.y, corner.x + width, corner.y + height};
+  const bool dst_mirror_x = width < 0;
+  const bool dst_mirror_y = height < 0;
+  if (dst_mirror_x) std::swap(dst.left, dst.right);
+  if (dst_mirror_y) std::swap(dst.top, dst.bottom);
+  if (!stretch) {
+    // Unscaled: only the rows supplied are drawn.
+    const Rect keep = intersect(from.rect, Rect{0, top, layout.width, bottom});
+    dst = Rect{dst.left + keep.left - from.rect.left, dst.top + keep.top - from.rect.top,
+               dst.left + keep.right - from.rect.left, dst.top + keep.bottom - from.rect.top};
+    from.rect = keep;
+    if (keep.empty()) return 0;
+  }
+  BlitSource source;
+  source.surface = &decoded;
+  source.rect = from.rect;
+  source.mirror_x = from.mirror_x != dst_mirror_x;
+  source.mirror_y = from.mirror_y != dst_mirror_y;
+  source.mono_by_brightness = true;
+  blit(painter, dst, &source, rop);
+  return bottom - top;
+}
+
+}  // namespace
+
+extern "C" {
+
+PNV_API int SetDIBits(HDC dc, HBITMAP bitmap_handle, UINT start, UINT lines, const void FAR* bits,
+                      const BITMAPINFO FAR* info, UINT usage) {
+  auto* bitmap = find_as<BitmapObject>(bitmap_handle);
+  if (bitmap == nullptr || info == nullptr) return 0;
+  return set_dib_rows(find_dc(dc), bitmap->surface(), start, lines, bits, *info, usage);
+}
+
+PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lines, void FAR* bits,
+                      BITMAPINFO FAR* info, UINT usage) {
+  auto* bitmap = find_as<BitmapObject>(bitmap_handle);
+  DeviceContext* dc = find_dc(dc_handle);
+  if (bitmap == nullptr || dc == nullptr || info == nullptr) return 0;
+  BITMAPINFOHEADER& h = info->bmiHeader;
+  if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
+  const Surface& s = bitmap->surface();
+  if (h.biBitCount == 0) h.biBitCount = static_cast<WORD>(s.depth());
+  h.biWidth = s.width();
+  if (h.biHeight >= 0 || bits == nullptr) h.biHeight = s.height();
+  h.biPlanes = 1;
+  if (h.biCompression != BI_RGB) return 0;  // compressed output is not offered
+  DibLayout layout;
+  if (!dib_layout(h, layout)) return 0;
+  h.biSizeImage = static_cast<DWORD>(layout.stride * static_cast<size_t>(layout.height));
+  h.biClrUsed = 0;
+  h.biClrImportant = 0;
+  DibPalette palette(layout.bits, dc);
+  uint8_t* table = reinterpret_cast<uint8_t*>(info) + h.biSize;
+  for (size_t i = 0; i < palette.colours().size(); ++i) {
+    if (usage == DIB_PAL_COLORS) {
+      table[2 * i] = static_cast<uint8_t>(i);
+      table[2 * i + 1] = static_cast<uint8_t>(i >> 8);
+    } else {
+      const Pixel c = palette.colours()[i];
+      table[4 * i] = static_cast<uint8_t>(c);
+      table[4 * i + 1] = static_cast<uint8_t>(c >> 8);
+      table[4 * i + 2] = static_cast<uint8_t>(c >> 16);
+      table[4 * i + 3] = 0;
+    }
+  }
+  if (bits == nullptr) return layout.height;
+  if (start >= static_cast<UINT>(layout.height)) return 0;
+  const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - start));
+  auto* out = static_cast<uint8_t*>(bits);
+  for (int k = 0; k < count; ++k) {
+    const int stored = static_cast<int>(start) + k;
+    const int y = layout.top_down ? stored : layout.height - 1 - stored;
+    uint8_t* row = out + static_cast<size_t>(k) * layout.stride;
+    std::memset(row, 0, layout.stride);
+    if (layout.bits == 24) {
+      std::memcpy(row, s.row(y), 3 * static_cast<size_t>(layout.width));
+      continue;
+    }
+    for (int x = 0; x < layout.width; ++x) dib_write_value(row, x, layout.bits, palette.index_of(s.pixel(x, y)));
+  }
+  return count;
+}
+
+PNV_API int SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int src_x, int src_y, UINT start, UINT lines,
+                              const void FAR* bits, const BITMAPINFO FAR* info, UINT usage) {
+  if (width <= 0 || height <= 0) return 0;
+  return draw_dib(dc, x, y, width, height, src_x, src_y, width, height, start, lines, bits, info, usage, SRCCOPY,
+                  false);
+}
+
+PNV_API int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
+                          int src_height, const void FAR* bits, const BITMAPINFO FAR* info, UINT usage, DWORD rop) {
+  if (info == nullptr || width == 0 || height == 0 || src_width == 0 || src_height == 0) return 0;
+  const LONG h = info->bmiHeader.biHeight;
+  const UINT rows = static_cast<UINT>(h < 0 ? -h : h);
+  return draw_dib(dc, x, y, width, height, src_x, src_y, src_width, src_height, 0, rows, bits, info, usage, rop, true);
+}
+
+PNV_API HBITMAP CreateDIBitmap(HDC dc_handle, const BITMAPINFOHEADER FAR* header, DWORD init, const void FAR* bits,
+                               const BITMAPINFO FAR* info, UINT usage) {
+  DeviceContext* dc = find_dc(dc_handle);
+  if (dc == nullptr || header == nullptr || header->biSize < sizeof(BITMAPINFOHEADER)) return 0;
+  const LONG h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+  if (header->biWidth <= 0 || header->biWidth > 32767 || h <= 0 || h > 32767) return 0;
+  const HBITMAP handle = new_bitmap(static_cast<int>(header->biWidth), static_cast<int>(h), dc->depth());
+  if (handle == 0 || (init & CBM_INIT) == 0) return handle;
+  if (info == nullptr || bits == nullptr) return handle;
+  auto* bitmap = find_as<BitmapObject>(handle);
+  if (set_dib_rows(dc, bitmap->surface(), 0, static_cast<UINT>(h), bits, *info, usage) == 0) {
+    DeleteObject(handle);
+    return 0;
+  }
+  return handle;
+}
+
+}  // extern "C"
