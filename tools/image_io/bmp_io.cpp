@@ -66,32 +66,39 @@ Status write_bmp_block(const std::filesystem::path& path, std::span<const uint8_
 
 Status write_bmp(const std::filesystem::path& path, const DibPixels& pixels) {
   const uint64_t row_bytes = dib_stride(pixels.width);
+  const uint64_t pixel_bytes = 3 * static_cast<uint64_t>(pixels.width);
   const uint64_t image_size = row_bytes * pixels.height;
-  if (kFileHeaderSize + kInfoHeaderSize + image_size > std::numeric_limits<uint32_t>::max())
-    return {"bitmap too large for a BMP file"};
-  if (pixels.stride < 3 * static_cast<uint64_t>(pixels.width)) return {"row stride does not fit the width"};
+  const uint64_t file_size = kFileHeaderSize + kInfoHeaderSize + image_size;
+  if (file_size > std::numeric_limits<uint32_t>::max()) return {"bitmap too large for a BMP file"};
+  if (pixels.stride < pixel_bytes) return {"row stride does not fit the width"};
 
-  std::vector<uint8_t> dib;
-  dib.reserve(kInfoHeaderSize + image_size);
-  put32(dib, kInfoHeaderSize);
-  put32(dib, pixels.width);
-  put32(dib, pixels.height);
-  put16(dib, 1);   // planes
-  put16(dib, 24);  // bits per pixel
-  put32(dib, 0);   // BI_RGB
-  put32(dib, static_cast<uint32_t>(image_size));
-  put32(dib, 2835);  // 72 dots per inch, in pixels per metre
-  put32(dib, 2835);
-  put32(dib, 0);
-  put32(dib, 0);
-  // Rows are copied one by one so that a source stride wider than the
-  // file's own is narrowed; padding bytes are written as zero.
-  for (uint32_t row = 0; row < pixels.height; ++row) {
-    const uint8_t* src = pixels.data + row * pixels.stride;
-    dib.insert(dib.end(), src, src + 3 * static_cast<uint64_t>(pixels.width));
-    dib.resize(dib.size() + (row_bytes - 3 * static_cast<uint64_t>(pixels.width)), 0);
+  std::vector<uint8_t> head = file_header(static_cast<uint32_t>(file_size), kFileHeaderSize + kInfoHeaderSize);
+  put32(head, kInfoHeaderSize);
+  put32(head, pixels.width);
+  put32(head, pixels.height);
+  put16(head, 1);   // planes
+  put16(head, 24);  // bits per pixel
+  put32(head, 0);   // BI_RGB
+  put32(head, static_cast<uint32_t>(image_size));
+  put32(head, 2835);  // 72 dots per inch, in pixels per metre
+  put32(head, 2835);
+  put32(head, 0);
+  put32(head, 0);
+
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return {path.string() + ": cannot open for writing"};
+  file.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  // Row by row, so that a source stride wider than the file's own is
+  // narrowed and the padding written as zero.
+  const char padding[4] = {};
+  for (uint32_t row = 0; row < pixels.height && file; ++row) {
+    file.write(reinterpret_cast<const char*>(pixels.data + row * pixels.stride),
+               static_cast<std::streamsize>(pixel_bytes));
+    file.write(padding, static_cast<std::streamsize>(row_bytes - pixel_bytes));
   }
-  return write_bmp_block(path, dib, kInfoHeaderSize);
+  file.close();
+  if (!file) return {path.string() + ": write failed"};
+  return {};
 }
 
 std::optional<RgbImage> read_bmp(const std::filesystem::path& path, std::string* error) {
