@@ -119,6 +119,7 @@ std::optional<std::vector<std::string_view>> ProfileDocument::keys(std::string_v
 std::vector<std::string_view> ProfileDocument::section_names() const {
   std::vector<std::string_view> out;
   for (const Section& s : m_sections) {
+    if (s.name.empty()) continue;  // "[]" is a section, but an empty name would end the list
     const bool seen =
         std::any_of(out.begin(), out.end(), [&](std::string_view n) { return dos_names_equal(n, s.name); });
     if (!seen) out.push_back(s.name);

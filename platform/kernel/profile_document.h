@@ -19,7 +19,8 @@ class ProfileDocument {
   std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
   // The section's keys in file order, each once; nullopt without the section.
   std::optional<std::vector<std::string_view>> keys(std::string_view section) const;
-  // Every section's name in file order, each once.
+  // Every section's name in file order, each once; an empty name cannot be
+  // listed and is left out.
   std::vector<std::string_view> section_names() const;
 
   // Edits answer whether anything changed.

@@ -31,6 +31,8 @@ const char* const kSample =
     "B=2\n"
     "[config]\r\n"
     "Late=from a second section of the same name\r\n"
+    "[]\r\n"
+    "nameless=1\r\n"
     "[Bare]\r\n"
     "[Last]\r\n"
     "NoNewLine=end";
@@ -67,6 +69,7 @@ TEST_F(ProfileRead, Lookups) {
       {"Last", "NoNewLine", "end"},          // 10: no line end at the end of the file
       {"Missing", "Width", "<default>"},     // 11
       {"orphan", "orphan", "<default>"},     // 12: lines before any section belong to none
+      {"", "nameless", "1"},                 // 13: "[]" names a section too
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(get(cases[i].section, cases[i].key), cases[i].value) << i;
   EXPECT_EQ(get("Config", "Missing", nullptr), "") << "a null default reads as empty";
@@ -137,7 +140,8 @@ TEST_F(ProfileRead, KeyListsAndTheirBoundaries) {
 TEST_F(ProfileRead, SectionListWithANullSection) {
   char buffer[256];
   const INT16 n = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, kFile);
-  EXPECT_EQ(list_of(buffer, n), std::string("Config\0Spaced Name\0Bare\0Last\0\0", 30));
+  EXPECT_EQ(list_of(buffer, n), std::string("Config\0Spaced Name\0Bare\0Last\0\0", 30))
+      << "the nameless section cannot be listed";
 }
 
 TEST_F(ProfileRead, Integers) {

@@ -1,0 +1,144 @@
+// Any bytes as a settings file: reading never crashes, and the answers agree
+// with one another: every section listed lists keys, every key listed reads
+// back whatever the default, a short buffer gets the documented cut, and a
+// write keeps every other value as it was.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kernel_files.h"
+#include "kernel_profile.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr const char* kFile = "C:\\FUZZ.INI";
+constexpr INT16 kBig = 32767;
+constexpr const char* kFuzzKey = "pnv.fuzz.key";
+
+std::string g_host_file;
+std::string g_root;
+
+void remove_root() {
+  std::error_code ec;
+  std::filesystem::remove_all(g_root, ec);
+}
+
+void setup_once() {
+  if (!g_host_file.empty()) return;
+  // Every write flushes to the disk; in memory that costs nothing.
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+  g_root = (base / "pnv-fuzz-XXXXXX").string();
+  if (!mkdtemp(g_root.data())) abort();
+  std::atexit(remove_root);
+  PnvTestSetMachineRoot(g_root.c_str());
+  char host[1024];
+  if (!PnvHostPathOf(kFile, host, sizeof host)) abort();
+  g_host_file = host;
+}
+
+// A new file each time, so that the reader sees a new file, not a cached one.
+void install(const uint8_t* data, size_t size) {
+  const std::string scratch = g_host_file + ".in";
+  FILE* f = std::fopen(scratch.c_str(), "wb");
+  if (!f) abort();
+  if (size && std::fwrite(data, 1, size, f) != size) abort();
+  std::fclose(f);
+  if (std::rename(scratch.c_str(), g_host_file.c_str()) != 0) abort();
+}
+
+std::vector<std::string> split_list(const std::vector<char>& buffer, INT16 n) {
+  if (n < 0 || n > kBig - 2) abort();
+  if (buffer[static_cast<size_t>(n)] != '\0') abort();  // the list ends in a zero
+  std::vector<std::string> names;
+  size_t at = 0;
+  while (at < static_cast<size_t>(n)) {
+    const std::string name(&buffer[at]);
+    if (name.empty()) abort();  // an empty name would end the list early
+    names.push_back(name);
+    at += name.size() + 1;
+  }
+  return names;
+}
+
+std::vector<std::string> list(const char* section) {
+  std::vector<char> buffer(kBig);
+  const INT16 n = GetPrivateProfileString(section, nullptr, "", buffer.data(), kBig, kFile);
+  return split_list(buffer, n);
+}
+
+std::string value(const char* section, const char* key, const char* fallback) {
+  std::vector<char> buffer(kBig);
+  const INT16 n = GetPrivateProfileString(section, key, fallback, buffer.data(), kBig, kFile);
+  if (n < 0 || static_cast<size_t>(n) != std::strlen(buffer.data())) abort();
+  return std::string(buffer.data(), static_cast<size_t>(n));
+}
+
+struct Entry {
+  std::string section, key, value;
+};
+
+std::vector<Entry> read_everything() {
+  std::vector<Entry> entries;
+  for (const std::string& section : list(nullptr)) {
+    for (const std::string& key : list(section.c_str())) {
+      const std::string one = value(section.c_str(), key.c_str(), "\x01");
+      if (value(section.c_str(), key.c_str(), "\x02") != one) abort();  // a listed key is found
+      if (!one.empty()) {
+        const UINT a = GetPrivateProfileInt(section.c_str(), key.c_str(), 1, kFile);
+        if (GetPrivateProfileInt(section.c_str(), key.c_str(), 2, kFile) != a) abort();
+      }
+      entries.push_back({section, key, one});
+    }
+  }
+  return entries;
+}
+
+void check_cut(const Entry& e) {
+  for (size_t size = 1; size <= e.value.size() + 1 && size < 64; ++size) {
+    std::vector<char> buffer(size + 1, '#');
+    const INT16 n =
+        GetPrivateProfileString(e.section.c_str(), e.key.c_str(), "", buffer.data(), static_cast<INT16>(size), kFile);
+    const size_t expected = std::min(e.value.size(), size - 1);
+    if (static_cast<size_t>(n) != expected || buffer[size] != '#' || buffer[expected] != '\0') abort();
+    if (std::memcmp(buffer.data(), e.value.data(), expected) != 0) abort();
+  }
+}
+
+bool same_name(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+void check_write(const std::vector<Entry>& before) {
+  const std::string& section = before.front().section;
+  const BOOL ok = WritePrivateProfileString(section.c_str(), kFuzzKey, "written", kFile);
+  if (!ok) {
+    if (section.find_first_of("\r\n") == std::string::npos) abort();  // only a name with a line break is refused
+    return;
+  }
+  if (value(section.c_str(), kFuzzKey, "") != "written") abort();
+  for (const Entry& e : before) {
+    if (same_name(e.section, section) && same_name(e.key, kFuzzKey)) continue;
+    if (value(e.section.c_str(), e.key.c_str(), "\x01") != e.value) abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 65536) return 0;
+  setup_once();
+  install(data, size);
+  const std::vector<Entry> entries = read_everything();
+  if (!entries.empty()) {
+    check_cut(entries.front());
+    if (size > 0 && (data[0] & 1)) check_write(entries);
+  }
+  return 0;
+}
