@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "dibtypes.h"
 #include "kernel.h"
 #include "pnvtxr.h"
+#include "style_call.h"
 #include "testsupport.h"
 
 namespace {
@@ -21,6 +23,22 @@ struct Reader {
   }
 };
 
+// The style numbers the engine renders, from its own table. Most inputs pick
+// one of them, so every style gets its share of the runs; the rest keep a
+// raw word, which mostly reaches the unknown-style path.
+const std::vector<uint16_t>& style_numbers() {
+  static const std::vector<uint16_t> numbers = [] {
+    std::vector<uint16_t> v;
+    for (uint32_t n = 0; n < 65536; ++n) {
+      if (pnv::texture::txr_find_style_fn(static_cast<uint16_t>(n))) v.push_back(static_cast<uint16_t>(n));
+    }
+    return v;
+  }();
+  return numbers;
+}
+
+constexpr uint8_t kRawStyleChoices = 16;  // of 256: pick W[0] as given
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint16_t height = static_cast<uint16_t>(1 + in.word() % 80);
   const uint16_t clr_used = static_cast<uint16_t>(in.word() % 5);
   const uint16_t bits = (in.word() % 4) == 0 ? in.word() : 24;  // mostly valid, sometimes any count
+  const uint16_t style_choice = in.word();
   TXR_PARAMS params{};
   for (auto& w : params.w) w = in.word();
+  const auto& styles = style_numbers();
+  if ((style_choice & 0xFF) >= kRawStyleChoices) params.w[0] = styles[(style_choice >> 8) % styles.size()];
 
   const DWORD stride = 4 * ((24u * width + 31) / 32);
   const DWORD size_needed = 40 + 4u * clr_used + stride * height;
