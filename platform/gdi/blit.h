@@ -21,6 +21,14 @@ struct BlitSource {
   bool mono_by_brightness = false;
 };
 
+// A rectangle from a corner and a signed size. A negative size runs back
+// from the corner, which stays inside: x = 4, width = -3 covers 2, 3 and 4.
+inline Rect signed_rect(int x, int y, int width, int height) {
+  const int left = width < 0 ? x + width + 1 : x;
+  const int top = height < 0 ? y + height + 1 : y;
+  return Rect{left, top, left + (width < 0 ? -width : width), top + (height < 0 ? -height : height)};
+}
+
 // Destination in surface pixels (not normalised: callers pass positive
 // sizes). Without a source, the operation must not read one.
 void blit(Painter& painter, const Rect& dst, const BlitSource* source, unsigned long rop);

@@ -9,7 +9,7 @@ using namespace pnv::gdi;
 namespace {
 
 // A rectangle given by corner and signed size, in surface pixels; a
-// negative size counts back from the corner and mirrors.
+// negative size mirrors (see signed_rect).
 struct Placed {
   Rect rect;
   bool mirrored_x;
@@ -17,10 +17,7 @@ struct Placed {
 };
 
 Placed place(const IntPoint& corner, int width, int height) {
-  Placed p{Rect{corner.x, corner.y, corner.x + width, corner.y + height}, width < 0, height < 0};
-  if (width < 0) std::swap(p.rect.left, p.rect.right);
-  if (height < 0) std::swap(p.rect.top, p.rect.bottom);
-  return p;
+  return Placed{signed_rect(corner.x, corner.y, width, height), width < 0, height < 0};
 }
 
 BOOL transfer(HDC dst_handle, int x, int y, int width, int height, HDC src_handle, int sx, int sy, int sw, int sh,

@@ -104,9 +104,7 @@ struct DibRect {
 };
 
 DibRect image_rect(const DibLayout& layout, int x, int y, int width, int height) {
-  DibRect r{Rect{x, y, x + width, y + height}, width < 0, height < 0};
-  if (width < 0) std::swap(r.rect.left, r.rect.right);
-  if (height < 0) std::swap(r.rect.top, r.rect.bottom);
+  DibRect r{signed_rect(x, y, width, height), width < 0, height < 0};
   if (!layout.top_down) {
     const int top = layout.height - r.rect.bottom;
     const int bottom = layout.height - r.rect.top;
@@ -135,11 +133,9 @@ int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src
               top);
   DibRect from = image_rect(layout, src_x, src_y, src_width, src_height);
   const IntPoint corner = painter.to_surface(x, y);
-  Rect dst{corner.x, corner.y, corner.x + width, corner.y + height};
+  Rect dst = signed_rect(corner.x, corner.y, width, height);
   const bool dst_mirror_x = width < 0;
   const bool dst_mirror_y = height < 0;
-  if (dst_mirror_x) std::swap(dst.left, dst.right);
-  if (dst_mirror_y) std::swap(dst.top, dst.bottom);
   if (!stretch) {
     // Unscaled: only the rows supplied are drawn.
     const Rect keep = intersect(from.rect, Rect{0, top, layout.width, bottom});
