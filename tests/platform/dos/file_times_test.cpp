@@ -37,8 +37,8 @@ TEST_F(FileTimes, WordsSetOnAHandleReadBackThroughHandleFindAndStatus) {
     _lclose(h);
     find_t info{};
     ASSERT_EQ(_dos_findfirst("C:\\STAMP.TXT", _A_NORMAL, &info), 0u) << i;
-    EXPECT_EQ(info.wr_date, cases[i].date) << i;
-    EXPECT_EQ(info.wr_time, cases[i].time) << i;
+    EXPECT_EQ(WORD{info.wr_date}, cases[i].date) << i;
+    EXPECT_EQ(WORD{info.wr_time}, cases[i].time) << i;
   }
 }
 

@@ -85,12 +85,12 @@ TEST_F(FindFiles, EntriesCarryAttributesSizeAndTime) {
     find_t info{};
     ASSERT_EQ(_dos_findfirst(cases[i].path, cases[i].attributes, &info), 0u) << i;
     EXPECT_EQ(info.attrib, cases[i].attrib) << i;
-    EXPECT_EQ(info.size, cases[i].size) << i;
+    EXPECT_EQ(LONG{info.size}, cases[i].size) << i;
     PNV_FILE_STATUS status{};
     ASSERT_EQ(PnvGetFileStatus(cases[i].path, &status), 0u) << i;
-    EXPECT_EQ(info.wr_date, status.date) << i;
-    EXPECT_EQ(info.wr_time, status.time) << i;
-    EXPECT_GE(info.wr_date >> 9, 2024 - 1980) << i << ": a file made just now";
+    EXPECT_EQ(WORD{info.wr_date}, status.date) << i;
+    EXPECT_EQ(WORD{info.wr_time}, status.time) << i;
+    EXPECT_GE(WORD{info.wr_date} >> 9, 2024 - 1980) << i << ": a file made just now";
   }
 }
 
