@@ -7,7 +7,10 @@ add_library(pnv_options INTERFACE)
 target_compile_options(pnv_options INTERFACE
   -Wall -Wextra -Wshadow -Wno-unused-parameter
   -ffp-contract=off -fno-fast-math
-  $<$<BOOL:${PNV_WERROR}>:-Werror>)
+  $<$<BOOL:${PNV_WERROR}>:-Werror>
+  # GCC 12 at -O3 reports a bogus overlapping memcpy inside libstdc++'s own
+  # std::string code (GCC bug 105329); it says nothing about ours.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 # Links a shared library so that it exports exactly the names its .def file
 # lists: the .def is the one place where a library's exports are written down.
