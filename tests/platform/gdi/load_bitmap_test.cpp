@@ -1,0 +1,68 @@
+// LoadBitmap finds a packed DIB among a module's resources.
+#include <cstring>
+#include <vector>
+
+#include "gdi_fixture.h"
+#include "kernel.h"
+
+namespace {
+
+class LoadBitmapTest : public pnv::test::GdiTest {};
+
+// A 3 x 2 4-bit DIB: bottom row red, green, blue; top row all white.
+std::vector<BYTE> packed_dib() {
+  std::vector<BYTE> bytes(sizeof(BITMAPINFOHEADER) + 16 * 4 + 2 * 4, 0);
+  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(bytes.data());
+  h->biSize = sizeof(BITMAPINFOHEADER);
+  h->biWidth = 3;
+  h->biHeight = 2;
+  h->biPlanes = 1;
+  h->biBitCount = 4;
+  RGBQUAD* table = reinterpret_cast<RGBQUAD*>(bytes.data() + sizeof(BITMAPINFOHEADER));
+  table[1] = {0, 0, 255, 0};
+  table[2] = {0, 255, 0, 0};
+  table[3] = {255, 0, 0, 0};
+  table[15] = {255, 255, 255, 0};
+  BYTE* bits = bytes.data() + sizeof(BITMAPINFOHEADER) + 16 * 4;
+  bits[0] = 0x12;
+  bits[1] = 0x30;
+  bits[4] = 0xFF;
+  bits[5] = 0xF0;
+  return bytes;
+}
+
+TEST_F(LoadBitmapTest, FindsTheBitmapByNumberAndRefusesShortOrMissingOnes) {
+  const std::vector<BYTE> dib = packed_dib();
+  const PNV_RESOURCE_ENTRY entries[] = {
+      {{nullptr, 2}, {nullptr, 7}, 0, static_cast<DWORD>(dib.size()), dib.data()},
+      {{nullptr, 2}, {nullptr, 8}, 0, static_cast<DWORD>(dib.size() - 1), dib.data()},  // a row short
+      {{nullptr, 2}, {"ARROW", 0}, 0, static_cast<DWORD>(dib.size()), dib.data()},
+  };
+  const PNV_RESOURCE_TABLE table{3, entries};
+  const HINSTANCE module = PnvRegisterModule("bitmaptest", &table);
+  ASSERT_NE(module, 0);
+
+  HBITMAP bitmap = LoadBitmap(module, MAKEINTRESOURCE(7));
+  ASSERT_NE(bitmap, 0);
+  BITMAP bm{};
+  GetObject(bitmap, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidth, 3);
+  EXPECT_EQ(bm.bmHeight, 2);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 2, 1), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+
+  HBITMAP named = LoadBitmap(module, "arrow");
+  EXPECT_NE(named, 0);
+  DeleteObject(named);
+  EXPECT_EQ(LoadBitmap(module, MAKEINTRESOURCE(8)), 0);
+  EXPECT_EQ(LoadBitmap(module, MAKEINTRESOURCE(9)), 0);
+  PnvUnregisterModule(module);
+}
+
+}  // namespace
