@@ -1,0 +1,75 @@
+#include "list_lock.h"
+
+#include <algorithm>
+
+#include "foundation/fatal_report.h"
+
+namespace pnv::utl::listman {
+namespace {
+
+constexpr const char* kModule = "listman";
+
+// The words the library passes to the memory manager with every request.
+constexpr WORD kAllocWord1 = 0;
+constexpr WORD kAllocWord2 = 1;
+constexpr WORD kAllocWord3 = 0;
+constexpr WORD kReallocWord = 0;
+
+bool is_sound(Shape shape, const BYTE* base, DWORD size) {
+  return shape == Shape::plist ? is_sound_plist(base, size) : is_sound_list(base, size);
+}
+
+}  // namespace
+
+void report(INT16 condition, Where where) { report_fatal(condition, kModule, static_cast<int>(where.line()), false); }
+
+MEMHANDLE allocate_block(DWORD size, Where where) {
+  const MEMHANDLE handle = MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size);
+  if (handle == 0) report(UIMSG_COND_ALLOC, where);
+  return handle;
+}
+
+LockedList::LockedList(MEMHANDLE handle, WORD access, Shape shape, Where where)
+    : m_handle(handle), m_access(access), m_where(where) {
+  m_base = static_cast<BYTE*>(MemLock(handle, access));
+  if (m_base == nullptr) {
+    report(UIMSG_COND_LOCK, where);
+    return;
+  }
+  if (!is_sound(shape, m_base, MemSize(handle))) {
+    unlock();
+    report(UIMSG_COND_INCONSISTENT, where);
+  }
+}
+
+void LockedList::unlock() {
+  if (m_base != nullptr) MemUnlock(m_handle);
+  m_base = nullptr;
+}
+
+bool LockedList::resize(DWORD size) {
+  if (!fits_block(size)) return false;
+  const DWORD old_size = MemSize(m_handle);
+  unlock();
+  if (MemRealloc(m_handle, size, kReallocWord) == 0) {
+    report(UIMSG_COND_RESIZE, m_where);
+    return false;
+  }
+  m_base = static_cast<BYTE*>(MemLock(m_handle, m_access));
+  if (m_base == nullptr) {
+    // The header still describes the old contents; give back what it does
+    // not cover so the block matches it again.
+    if (size > old_size) MemRealloc(m_handle, old_size, kReallocWord);
+    report(UIMSG_COND_LOCK, m_where);
+    return false;
+  }
+  return true;
+}
+
+WORD copy_out(const BYTE* element, WORD length, void* buffer, WORD size) {
+  const WORD count = std::min(length, size);
+  if (buffer != nullptr && count != 0) std::memcpy(buffer, element, count);
+  return count;
+}
+
+}  // namespace pnv::utl::listman
