@@ -87,7 +87,13 @@ bool create_and_close() {
 
 TEST_F(TempFileFaults, CreateInAFreeEntry) { sweep({"create", files(1), create_and_close}); }
 
-TEST_F(TempFileFaults, CreateThatGrowsTheTable) { sweep({"create and grow", files(3), create_and_close}); }
+TEST_F(TempFileFaults, CreateThatGrowsTheTable) {
+  files(3)();
+  EXPECT_EQ(count_faultable(PNV_FAULT_RESIZE, [] { EXPECT_TRUE(create_and_close()); }), 1u)
+      << "the fourth file grows it";
+  cleanup();
+  sweep({"create and grow", files(3), create_and_close});
+}
 
 TEST_F(TempFileFaults, CreateFromMemory) {
   sweep({"from memory", files(3), [] { return TMPCREATEFILEFROMMEM("seven!", 7) != 0; }});
