@@ -18,15 +18,11 @@ class MaskContext {
  public:
   MaskContext(const DeviceContext& target, int width, int height) {
     m_dc = CreateCompatibleDC(target.handle());
-    if (m_dc == 0) return;
-    auto bitmap = std::make_unique<BitmapObject>(width, height, 1);
+    m_bitmap = CreateBitmap(width, height, 1, 1, nullptr);  // refuses sizes past its limits
+    auto* bitmap = find_as<BitmapObject>(m_bitmap);
+    if (m_dc == 0 || bitmap == nullptr || SelectObject(m_dc, m_bitmap) == 0) return;
     bitmap->surface().fill(kWhitePixel);
     m_surface = &bitmap->surface();
-    m_bitmap = add_object(std::move(bitmap));
-    if (m_bitmap == 0 || SelectObject(m_dc, m_bitmap) == 0) {
-      m_surface = nullptr;
-      return;
-    }
     if (target.state().font != 0) SelectObject(m_dc, target.state().font);
     SetTextColor(m_dc, RGB(0, 0, 0));
     SetBkMode(m_dc, TRANSPARENT);

@@ -489,6 +489,11 @@ TEST_F(TextTest, GrayStringRunsTheOutputFunctionOnItsOwnBitmap) {
   // An output function that fails leaves the context alone.
   Canvas untouched(21, 11);
   EXPECT_FALSE(GrayString(untouched.dc(), brush, refuse, 0, 1, 0, 0, 10, 5));
+  // So does a size no bitmap can have, before the output function runs.
+  seen_count = -1;
+  EXPECT_FALSE(
+      GrayString(untouched.dc(), brush, draw_bar, reinterpret_cast<LPARAM>(&seen_count), 1, 0, 0, 32767, 32767));
+  EXPECT_EQ(seen_count, -1);
   EXPECT_EQ(ink_box(untouched), Box{});
   DeleteObject(brush);
 }
