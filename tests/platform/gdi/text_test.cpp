@@ -233,6 +233,28 @@ TEST_F(TextTest, OriginsAndClipRegionsApplyToText) {
   EXPECT_EQ(clipped.picture(), expected);
 }
 
+TEST_F(TextTest, TrueTypeGlyphsSitOnTheBaselineInsideTheirCells) {
+  Canvas c(71, 41);
+  SelectedFont font(c.dc(), "Arial", -20);
+  TEXTMETRIC tm;
+  GetTextMetrics(c.dc(), &tm);
+  SetBkMode(c.dc(), TRANSPARENT);
+  TextOut(c.dc(), 4, 3, "HIE", 3);  // flat-bottomed capitals
+  const Box caps = ink_box(c);
+  EXPECT_EQ(caps.bottom, 3 + tm.tmAscent);
+  EXPECT_GE(caps.top, 3 + tm.tmInternalLeading - 1);
+  EXPECT_GE(caps.left, 4);
+  EXPECT_LE(caps.right, 4 + text_width(c.dc(), "HIE"));
+  // Only black pixels: glyphs are drawn in one bit, as the rasteriser did.
+  EXPECT_EQ(count_colour(c, RGB(0, 0, 0)) + count_colour(c, RGB(255, 255, 255)), 71 * 41);
+
+  Canvas descender(71, 41);
+  SelectedFont font2(descender.dc(), "Arial", -20);
+  TextOut(descender.dc(), 4, 3, "gjp", 3);
+  EXPECT_GT(ink_box(descender).bottom, 3 + tm.tmAscent);
+  EXPECT_LE(ink_box(descender).bottom, 3 + tm.tmHeight);
+}
+
 TEST_F(TextTest, UnderlineAndStrikeOutRunTheWholeExtent) {
   Canvas c(41, 15);
   SelectedFont font(c.dc(), "MS Sans Serif", -11, FW_NORMAL, 1, 1);
