@@ -1,5 +1,6 @@
 #include "font_mapper.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <map>

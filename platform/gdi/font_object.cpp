@@ -1,5 +1,6 @@
 #include "font_object.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "font_mapper.h"
