@@ -89,6 +89,14 @@ bool try_row_copy(Painter& painter, const Rect& dst, const BlitSource& source, u
     const Rect r = intersect(intersect(c, dst), src_bounds);
     if (r.empty()) continue;
     const size_t bytes = 3 * static_cast<size_t>(r.width());
+    const bool whole_rows = r.left == 0 && dx == 0 && r.width() == target.width() &&
+                            source.surface->width() == target.width() && source.surface->stride() == target.stride();
+    if (whole_rows) {
+      // Full rows of equal layout lie end to end: one move for the block.
+      const size_t span = static_cast<size_t>(r.height() - 1) * target.stride() + bytes;
+      std::memmove(target.row(r.top), source.surface->row(r.top + dy), span);
+      continue;
+    }
     // Rows are walked away from the overlap when both areas share a surface.
     const bool upwards = source.surface == &target && dy < 0;
     for (int k = 0; k < r.height(); ++k) {
@@ -96,6 +104,41 @@ bool try_row_copy(Painter& painter, const Rect& dst, const BlitSource& source, u
       uint8_t* to = target.row(y) + 3 * static_cast<size_t>(r.left);
       const uint8_t* from = source.surface->row(y + dy) + 3 * static_cast<size_t>(r.left + dx);
       std::memmove(to, from, bytes);
+    }
+  }
+  return true;
+}
+
+// A scaled plain copy that picks one source pixel per destination pixel
+// (enlarging, or shrinking by dropping): the source column of every
+// destination column is worked out once.
+bool try_scaled_copy(Painter& painter, const Rect& dst, const BlitSource& source, unsigned index, int stretch_mode) {
+  if (index != 0xCC || source.surface == &painter.surface()) return false;
+  const int sd = source.surface->depth();
+  const int dd = painter.surface().depth();
+  if (!(sd == dd || (dd == 24 && sd != 1))) return false;
+  const bool shrinks = source.rect.width() > dst.width() || source.rect.height() > dst.height();
+  if (shrinks && stretch_mode != COLORONCOLOR) return false;
+  Surface& target = painter.surface();
+  const Surface& from = *source.surface;
+  std::vector<int> columns(static_cast<size_t>(dst.width()));
+  for (int i = 0; i < dst.width(); ++i) {
+    const int k = source_span(i, dst.width(), source.rect.width()).first;
+    columns[static_cast<size_t>(i)] = source.mirror_x ? source.rect.right - 1 - k : source.rect.left + k;
+  }
+  for (const Rect& c : painter.clip().rects()) {
+    const Rect r = intersect(c, dst);
+    for (int y = r.top; y < r.bottom; ++y) {
+      const int k = source_span(y - dst.top, dst.height(), source.rect.height()).first;
+      const int sy = source.mirror_y ? source.rect.bottom - 1 - k : source.rect.top + k;
+      if (sy < 0 || sy >= from.height()) continue;
+      const uint8_t* in = from.row(sy);
+      uint8_t* out = target.row(y);
+      for (int x = r.left; x < r.right; ++x) {
+        const int sx = columns[static_cast<size_t>(x - dst.left)];
+        if (sx < 0 || sx >= from.width()) continue;
+        std::memcpy(out + 3 * static_cast<size_t>(x), in + 3 * static_cast<size_t>(sx), 3);
+      }
     }
   }
   return true;
@@ -109,6 +152,9 @@ void blit(Painter& painter, const Rect& dst, const BlitSource* source_in, unsign
   const bool uses_source = rop3_uses_source(index);
   if (uses_source && (source_in == nullptr || source_in->surface == nullptr)) return;
   if (uses_source && try_row_copy(painter, dst, *source_in, index)) return;
+  const int stretch_mode = painter.dc().state().stretch_mode;
+  // Dropping lines (COLORONCOLOR and STRETCH_DELETESCANS are the same mode).
+  if (uses_source && try_scaled_copy(painter, dst, *source_in, index, stretch_mode)) return;
 
   // A source on the destination surface is read from a copy, so overlapping
   // areas see the pixels as they were.
