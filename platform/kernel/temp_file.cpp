@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "drive_map.h"
 #include "kernel_files.h"
@@ -42,14 +43,23 @@ UINT next_start() {
   return static_cast<UINT>(counter.fetch_add(1) & 0xFFFFu);
 }
 
-// Creates the file only when nobody else has it, so two callers never get
-// the same name.
+// The names already in the folder, upper case, read once per call so that a
+// crowded folder is not read again for every number tried.
+std::unordered_set<std::string> names_in(const std::filesystem::path& folder) {
+  std::unordered_set<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.insert(dos_upper(it->path().filename().string()));
+  return names;
+}
+
+// Creates the file only when nobody else has it (in any spelling), so two
+// callers never get the same name.
 enum class Claim { kCreated, kTaken, kFailed };
-Claim claim(const DosPath& path) {
-  const HostPath host = map_to_host(path);
-  if (host.error != DosError::kNone) return Claim::kFailed;
-  if (host.exists) return Claim::kTaken;
-  const int fd = ::open(host.host.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+Claim claim(const std::filesystem::path& folder, const std::unordered_set<std::string>& taken,
+            const std::string& name) {
+  if (taken.count(dos_upper(name))) return Claim::kTaken;
+  const int fd = ::open((folder / name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? Claim::kTaken : Claim::kFailed;
   ::close(fd);
   return Claim::kCreated;
@@ -71,12 +81,16 @@ extern "C" UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR bu
   if (!buffer) return 0;
   const DosPath folder = folder_for(drive);
   if (unique != 0) return copy_name(name_in(folder, prefix, unique), buffer) ? unique : 0;
+  const HostPath host = map_to_host(folder);
+  std::error_code ec;
+  if (host.error != DosError::kNone || !host.exists || !std::filesystem::is_directory(host.host, ec)) return 0;
+  const std::unordered_set<std::string> taken = names_in(host.host);
   UINT number = next_start();
   for (DWORD tries = 0; tries < 0x10000; ++tries, number = static_cast<UINT>(number + 1)) {
     if (number == 0) continue;
     const DosPath path = name_in(folder, prefix, number);
     if (path.text().size() >= kNameBufferSize) return 0;
-    switch (claim(path)) {
+    switch (claim(host.host, taken, path.parts.back())) {
       case Claim::kCreated:
         return copy_name(path, buffer) ? number : 0;
       case Claim::kTaken:

@@ -38,11 +38,12 @@ TEST_F(TempFile, AGivenNumberOnlyMakesTheName) {
 }
 
 TEST_F(TempFile, ATakenNameIsSkipped) {
-  // Fill every name but one: the search must find the one that is left.
+  // Fill every name but one, half of them spelled in lower case: the search
+  // must find the one that is left.
   for (unsigned n = 1; n <= 0xFFFF; ++n) {
     if (n == 0x0BAD) continue;
     char name[32];
-    std::snprintf(name, sizeof name, "c/windows/temp/~X%04X.TMP", n);
+    std::snprintf(name, sizeof name, n % 2 ? "c/windows/temp/~X%04X.TMP" : "c/windows/temp/~x%04x.tmp", n);
     std::ofstream(root() / name);
   }
   char name[144];
