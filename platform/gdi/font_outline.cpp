@@ -1,5 +1,5 @@
 // Outline (TrueType) fonts, scaled the way the platform scales them: a
-// positive height is the cell (the face's Windows ascent and descent), a
+// positive height is the cell (the OS/2 table's usWinAscent plus usWinDescent), a
 // negative one the em. Glyphs are rendered in one bit per pixel, hinted,
 // as the platform's rasteriser drew them.
 #include <ft2build.h>
