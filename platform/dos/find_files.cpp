@@ -164,6 +164,9 @@ UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info) {
     state.generation = t.generation;
     t.folders[state.folder].listing.valid = false;
   }
+  // A search for the volume label alone finds only the label, and these
+  // drives have none.
+  if (attributes == _A_VOLID) state.magic = 0;
   const UINT result = dos::continue_search(state, info);
   dos::save(state, info);
   return result;

@@ -38,6 +38,7 @@ struct find_t {
  * files always match; hidden, system and folder entries only when
  * attributes asks for them ("." and ".." come with folders below the root).
  * Host names that do not fit 8.3 are not seen. Names come back upper case.
+ * The drives have no volume labels: _A_VOLID alone finds nothing.
  * Answers 0, PNV_DOS_NO_MORE_FILES when nothing (more) matches, or
  * PNV_DOS_PATH_NOT_FOUND when the folder does not exist. */
 PNV_API UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info);

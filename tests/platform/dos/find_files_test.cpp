@@ -61,6 +61,7 @@ TEST_F(FindFiles, WildcardRules) {
       {"C:\\WORK\\README", _A_NORMAL, {"README"}},                // 10: no wildcard
       {"C:\\WORK\\SUB", _A_NORMAL, {}},                           // 11: folder not asked for
       {"C:\\*.*", _A_SUBDIR, {"TOP.TXT", "WINDOWS", "WORK"}},     // 12: no "." at a root
+      {"C:\\WORK\\*.*", _A_VOLID, {}},                            // 13: the volume label alone, and there is none
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     UINT first = 0;
