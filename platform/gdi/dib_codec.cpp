@@ -38,8 +38,10 @@ bool dib_layout(const BITMAPINFOHEADER& h, DibLayout& layout) {
   layout.bits = h.biBitCount;
   layout.stride = dib_stride(layout.width, layout.bits);
   const int full = default_entries(layout.bits);
+  if (h.biClrUsed > 256) return false;
   layout.table_entries =
-      h.biClrUsed != 0 && static_cast<int>(h.biClrUsed) < full ? static_cast<int>(h.biClrUsed) : full;
+      h.biClrUsed != 0 && h.biClrUsed < static_cast<DWORD>(full) ? static_cast<int>(h.biClrUsed) : full;
+  layout.stored_entries = h.biClrUsed != 0 ? static_cast<int>(h.biClrUsed) : full;
   return true;
 }
 

@@ -20,6 +20,9 @@ struct DibLayout {
   int bits = 0;
   size_t stride = 0;
   int table_entries = 0;  // entries of the colour table that follows the header
+  // Entries stored before the pixels of a packed DIB: 24-bit DIBs may carry
+  // a table too, which only moves their pixels along.
+  int stored_entries = 0;
 };
 
 inline size_t dib_stride(int width, int bits) {

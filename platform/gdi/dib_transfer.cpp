@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "bitmap_internal.h"
 #include "blit.h"
@@ -58,8 +59,8 @@ void store_into(Surface& target, const Surface& decoded, int top) {
 
 }  // namespace
 
-int set_dib_rows(DeviceContext* dc, Surface& target, UINT start, UINT lines, const void* bits, const BITMAPINFO& info,
-                 UINT usage) {
+int set_dib_rows_unguarded(DeviceContext* dc, Surface& target, UINT start, UINT lines, const void* bits,
+                           const BITMAPINFO& info, UINT usage) {
   DibLayout layout;
   if (bits == nullptr || !dib_layout(info.bmiHeader, layout)) return 0;
   if (start >= static_cast<UINT>(layout.height)) return 0;
@@ -75,10 +76,21 @@ int set_dib_rows(DeviceContext* dc, Surface& target, UINT start, UINT lines, con
   return bottom - top;
 }
 
+// Scratch memory for a large DIB can run out; that is a failed call, not an
+// exception through the caller.
+int set_dib_rows(DeviceContext* dc, Surface& target, UINT start, UINT lines, const void* bits, const BITMAPINFO& info,
+                 UINT usage) {
+  try {
+    return set_dib_rows_unguarded(dc, target, start, lines, bits, info, usage);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
 HBITMAP create_bitmap_from_packed_dib(const BITMAPINFO* info, DWORD size) {
   DibLayout layout;
   if (info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
-  const size_t table = static_cast<size_t>(layout.table_entries) * sizeof(RGBQUAD);
+  const size_t table = static_cast<size_t>(layout.stored_entries) * sizeof(RGBQUAD);
   const size_t offset = info->bmiHeader.biSize + table;
   if (offset + layout.stride * static_cast<size_t>(layout.height) > size) return 0;
   const HBITMAP handle = new_bitmap(layout.width, layout.height, display::screen_depth());
@@ -114,8 +126,9 @@ DibRect image_rect(const DibLayout& layout, int x, int y, int width, int height)
   return r;
 }
 
-int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src_y, int src_width, int src_height,
-             UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop, bool stretch) {
+int draw_dib_unguarded(HDC handle, int x, int y, int width, int height, int src_x, int src_y, int src_width,
+                       int src_height, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage,
+                       DWORD rop, bool stretch) {
   DeviceContext* dc = find_dc(handle);
   DibLayout layout;
   if (dc == nullptr || bits == nullptr || info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
@@ -152,6 +165,16 @@ int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src
   source.mono_by_brightness = true;
   blit(painter, dst, &source, rop);
   return bottom - top;
+}
+
+int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src_y, int src_width, int src_height,
+             UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop, bool stretch) {
+  try {
+    return draw_dib_unguarded(handle, x, y, width, height, src_x, src_y, src_width, src_height, start, lines, bits,
+                              info, usage, rop, stretch);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
 }
 
 }  // namespace

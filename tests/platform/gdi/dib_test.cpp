@@ -32,7 +32,7 @@ Dib make_dib(int width, int height, int bits, std::vector<RGBQUAD> table = {}) {
   h.biPlanes = 1;
   h.biBitCount = static_cast<WORD>(bits);
   h.biClrUsed = static_cast<DWORD>(table.size());
-  std::memcpy(d.bytes.data() + sizeof(BITMAPINFOHEADER), table.data(), 4 * table.size());
+  if (!table.empty()) std::memcpy(d.bytes.data() + sizeof(BITMAPINFOHEADER), table.data(), 4 * table.size());
   return d;
 }
 

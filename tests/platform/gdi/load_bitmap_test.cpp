@@ -65,4 +65,25 @@ TEST_F(LoadBitmapTest, FindsTheBitmapByNumberAndRefusesShortOrMissingOnes) {
   PnvUnregisterModule(module);
 }
 
+TEST_F(LoadBitmapTest, ATableBeforeTrueColourPixelsIsSteppedOver) {
+  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 4 + 4, 0);
+  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+  *h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 1, 1, 1, 24, BI_RGB, 0, 0, 0, 1, 0};
+  dib[sizeof(BITMAPINFOHEADER) + 4] = 3;  // blue, green, red after the one-entry table
+  dib[sizeof(BITMAPINFOHEADER) + 5] = 2;
+  dib[sizeof(BITMAPINFOHEADER) + 6] = 1;
+  const PNV_RESOURCE_ENTRY entries[] = {{{nullptr, 2}, {nullptr, 1}, 0, static_cast<DWORD>(dib.size()), dib.data()}};
+  const PNV_RESOURCE_TABLE table{1, entries};
+  const HINSTANCE module = PnvRegisterModule("truecolour", &table);
+  HBITMAP bitmap = LoadBitmap(module, MAKEINTRESOURCE(1));
+  ASSERT_NE(bitmap, 0);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(1, 2, 3));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  PnvUnregisterModule(module);
+}
+
 }  // namespace
