@@ -23,6 +23,10 @@ struct SystemPalette {
 SystemPalette& system_palette();
 // Back to the twenty static colours with every other slot free (black).
 void reset_system_palette();
+// Anyone who changes the system palette calls this, so that caches of
+// nearest colours know to start again.
+void system_palette_changed();
+uint32_t system_palette_generation();
 // The index of the nearest colour among the used slots.
 int nearest_system_index(gdi::Pixel value);
 // The twenty static colours in their usual order (the default palette).

@@ -34,7 +34,22 @@ SystemPalette& system_palette() {
   return palette;
 }
 
-void reset_system_palette() { system_palette() = make_initial(); }
+namespace {
+
+uint32_t& generation() {
+  static uint32_t count = 0;
+  return count;
+}
+
+}  // namespace
+
+void system_palette_changed() { ++generation(); }
+uint32_t system_palette_generation() { return generation(); }
+
+void reset_system_palette() {
+  system_palette() = make_initial();
+  system_palette_changed();
+}
 
 int nearest_system_index(gdi::Pixel value) {
   const SystemPalette& palette = system_palette();

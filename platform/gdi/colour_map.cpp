@@ -1,5 +1,7 @@
 #include "colour_map.h"
 
+#include <array>
+
 #include "screen.h"
 
 namespace pnv::gdi {
@@ -39,6 +41,35 @@ Pixel nearest_monochrome(Pixel value) {
   return brightness >= 128 ? kWhite : kBlack;
 }
 
+// Searching 236 used slots for every pixel of a large fill is slow, so the
+// answers are kept in a small direct-mapped table per thread, dropped
+// whenever the system palette changes.
+Pixel nearest_in_system_palette(Pixel value) {
+  constexpr size_t kSlots = 4096;
+  struct Cache {
+    uint32_t generation = 0;
+    bool ready = false;
+    std::array<Pixel, kSlots> keys{};
+    std::array<Pixel, kSlots> values{};
+    std::array<bool, kSlots> used{};
+  };
+  thread_local Cache cache;
+  const uint32_t generation = display::system_palette_generation();
+  if (!cache.ready || cache.generation != generation) {
+    cache.used.fill(false);
+    cache.generation = generation;
+    cache.ready = true;
+  }
+  const size_t slot = ((value * 2654435761u) >> 20) & (kSlots - 1);
+  if (cache.used[slot] && cache.keys[slot] == value) return cache.values[slot];
+  const PALETTEENTRY& e = display::system_palette().entries[display::nearest_system_index(value)];
+  const Pixel nearest = pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
+  cache.keys[slot] = value;
+  cache.values[slot] = nearest;
+  cache.used[slot] = true;
+  return nearest;
+}
+
 }  // namespace
 
 const Pixel* standard_colours16() { return kStandard16; }
@@ -50,10 +81,8 @@ Pixel nearest_for_depth(int depth, Pixel value) {
       return nearest_monochrome(value);
     case 4:
       return nearest_of(kStandard16, 16, value);
-    case 8: {
-      const PALETTEENTRY& e = display::system_palette().entries[display::nearest_system_index(value)];
-      return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
-    }
+    case 8:
+      return nearest_in_system_palette(value);
     default:
       return value;
   }

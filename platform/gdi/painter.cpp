@@ -105,13 +105,16 @@ bool Painter::brush_pixel(const BrushObject& brush, int x, int y, Pixel& out) co
 void Painter::span_brush(int y, int x0, int x1, const BrushObject& brush, bool use_rop2) {
   if (m_surface == nullptr || brush.brush().lbStyle == BS_NULL) return;
   const int rop = use_rop2 ? m_dc.state().rop2 : R2_COPYPEN;
+  // A solid brush has one colour for the whole span.
+  const bool solid = brush.brush().lbStyle == BS_SOLID;
+  const Pixel solid_colour = solid ? device_colour(brush.brush().lbColor) : 0;
   for (const Rect& c : m_clip.rects()) {
     if (y < c.top || y >= c.bottom) continue;
     const int from = std::max(x0, c.left);
     const int to = std::min(x1, c.right);
     for (int x = from; x < to; ++x) {
-      Pixel colour = 0;
-      if (!brush_pixel(brush, x, y, colour)) continue;
+      Pixel colour = solid_colour;
+      if (!solid && !brush_pixel(brush, x, y, colour)) continue;
       const Pixel result = rop == R2_COPYPEN ? colour : representable(apply_rop2(rop, colour, m_surface->pixel(x, y)));
       m_surface->set_pixel(x, y, result);
     }

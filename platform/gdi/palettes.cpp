@@ -71,6 +71,7 @@ UINT realise(PaletteObject& palette) {
     }
     palette.mapping()[i] = static_cast<uint8_t>(slot);
   }
+  if (changed != 0) pnv::display::system_palette_changed();
   return changed;
 }
 
