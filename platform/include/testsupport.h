@@ -107,7 +107,7 @@ PNV_EXTERN_C_BEGIN
 /* Makes host_folder the machine root (created when missing), above PNV_ROOT
  * and the host's choice; resets the current drive to C and every current
  * directory to the root, and forgets cached settings files. NULL goes back
- * to the usual choice. */
+ * to PNV_ROOT or the user's data directory, forgetting any host's choice. */
 PNV_API void PnvTestSetMachineRoot(const char* host_folder);
 /* DOS file handles open now (any thread). */
 PNV_API DWORD PnvOpenFileCount(void);

@@ -271,10 +271,12 @@ bool set_host_root(std::string_view host_folder) {
 void force_root_for_tests(std::string_view host_folder) {
   DriveState& s = state();
   std::lock_guard guard(s.mutex);
-  if (host_folder.empty())
+  if (host_folder.empty()) {
     s.test_root.reset();
-  else
+    s.host_root.reset();  // a test that played host leaves no choice behind
+  } else {
     s.test_root = fs::path(std::string(host_folder));
+  }
   s.root.reset();
   s.drive = 'C';
   for (auto& dir : s.current) dir.clear();
