@@ -37,6 +37,7 @@ struct SearchState {
 };
 #pragma pack(pop)
 static_assert(sizeof(SearchState) <= sizeof(find_t::reserved));
+static_assert(sizeof(find_t) == 43, "the disk transfer area of DOS");
 
 // A search reads its folder once, when it starts; find next walks that
 // listing, so a long search does not read the folder again for every entry.

@@ -12,6 +12,9 @@
 #include "files_table.h"
 #include "kernel_files.h"
 
+// Hosts keep this record in their own data; its layout is the DOS one.
+static_assert(sizeof(OFSTRUCT) == 136);
+
 namespace pnv::kernel {
 namespace {
 
