@@ -82,6 +82,10 @@ TEST_F(PaletteTest, NearestColourIsWhatTheScreenShows) {
     SetPixel(screen, 3, 3, cases[i].asked);
     EXPECT_EQ(GetPixel(screen, 3, 3), cases[i].shown) << "case " << i;
     DeleteDC(screen);
+    HDC info = CreateIC("DISPLAY", nullptr, nullptr, nullptr);  // answers without a surface of its own
+    EXPECT_EQ(GetNearestColor(info, cases[i].asked), cases[i].shown) << "case " << i;
+    EXPECT_EQ(GetPixel(info, 3, 3), static_cast<COLORREF>(0xFFFFFFFF));
+    DeleteDC(info);
   }
 }
 
