@@ -130,6 +130,7 @@ BOOL write_string(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) {
   if (!host) return FALSE;
 
   std::lock_guard guard(write_mutex());
+  const FolderWriteLock folder_lock(host->parent_path());
   const std::shared_ptr<const ProfileDocument> current = load_profile(*host);
   if (!current) return FALSE;  // there but unreadable: never replace what we could not read
   auto next = std::make_shared<ProfileDocument>(*current);

@@ -2,6 +2,7 @@
 #include "profile_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,6 +59,23 @@ bool replace_file(const std::filesystem::path& host, std::string_view bytes, str
   }
   sync_folder(host.parent_path());
   return true;
+}
+
+FolderWriteLock::FolderWriteLock(const std::filesystem::path& folder) {
+  m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_fd < 0) return;
+  while (::flock(m_fd, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    ::close(m_fd);
+    m_fd = -1;
+    return;
+  }
+}
+
+// Closing the descriptor lets the lock go (and so does the death of the
+// process that held it).
+FolderWriteLock::~FolderWriteLock() {
+  if (m_fd >= 0) ::close(m_fd);
 }
 
 }  // namespace pnv::kernel

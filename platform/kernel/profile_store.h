@@ -14,4 +14,18 @@ namespace pnv::kernel {
 // The old file's permissions carry over.
 bool replace_file(const std::filesystem::path& host, std::string_view bytes, struct stat& written);
 
+// Holds the folder of a settings file for one read-modify-write, so that
+// programs writing the same file at once do not lose each other's changes.
+// A folder that cannot be locked is written without the lock.
+class FolderWriteLock {
+ public:
+  explicit FolderWriteLock(const std::filesystem::path& folder);
+  ~FolderWriteLock();
+  FolderWriteLock(const FolderWriteLock&) = delete;
+  FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
 }  // namespace pnv::kernel

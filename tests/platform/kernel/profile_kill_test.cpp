@@ -1,6 +1,7 @@
-// A process killed in the middle of WritePrivateProfileString leaves the
-// settings file as it was before that write or as it is after it, never a
-// mixture or a stump.
+// Settings files shared between processes: one killed in the middle of
+// WritePrivateProfileString leaves the file as it was before that write or
+// as it is after it, never a mixture or a stump; two writing at once keep
+// each other's changes.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +81,32 @@ TEST_F(ProfileKill, TheFileIsAlwaysTheOldOrTheNewOne) {
   // DOS listings and a later write still succeeds.
   EXPECT_TRUE(WritePrivateProfileString("Check", "Alive", "after", kFile));
   std::printf("file held the first value %d times, the second %d times\n", saw_a, saw_b);
+}
+
+// Two programs adding keys to one file at the same time: every key of both
+// ends up in it.
+TEST_F(ProfileKill, ProgramsWritingAtOnceLoseNoChanges) {
+  constexpr int kKeys = 150;
+  auto add_keys = [](char writer) {
+    for (int i = 0; i < kKeys; ++i) {
+      const std::string key = std::string(1, writer) + std::to_string(i);
+      if (!WritePrivateProfileString("Shared", key.c_str(), "1", kFile)) return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(add_keys('c') ? 0 : 1);
+  EXPECT_TRUE(add_keys('p'));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (char writer : {'c', 'p'}) {
+    for (int i = 0; i < kKeys; ++i) {
+      const std::string key = std::string(1, writer) + std::to_string(i);
+      EXPECT_EQ(GetPrivateProfileInt("Shared", key.c_str(), 0, kFile), 1u) << key;
+    }
+  }
 }
 
 }  // namespace
