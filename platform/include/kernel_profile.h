@@ -8,8 +8,9 @@
  * second one. Writing a null value deletes the key, a null key the whole
  * section; the file is created on the first write. A write replaces the file
  * as a whole (new file beside it, then renamed over it), so the file is
- * always either the old or the new one. An empty file name reads nothing and
- * writes nothing. */
+ * always either the old or the new one; programs writing one file at the
+ * same time take turns. An empty file name reads nothing and writes nothing.
+ * A file is parsed again only when it changed on disk. */
 #ifndef PNV_KERNEL_PROFILE_H
 #define PNV_KERNEL_PROFILE_H
 
