@@ -21,8 +21,8 @@ void close_element_bytes(ListView& v, WORD i) {
 }
 
 // Ends a change that made the list shorter; the list is already whole.
-bool shrink_to(LockedList& list, DWORD old_total, DWORD new_total) {
-  return new_total == old_total || list.resize(new_total);
+bool shrink_to(LockedList& list, DWORD new_total, const std::vector<BYTE>& old_contents) {
+  return list.shrink(new_total, old_contents);
 }
 
 }  // namespace
@@ -102,6 +102,7 @@ bool resize_element(LockedList& list, WORD i, const void* data, WORD length) {
   if (!fits_block(static_cast<DWORD>(new_total))) return false;
   const bool grows = new_total > static_cast<long>(total);
   if (grows && !list.resize(static_cast<DWORD>(new_total))) return false;
+  const std::vector<BYTE> old_contents = grows ? std::vector<BYTE>() : list.snapshot();
   v = list.view();
   const DWORD data_start = v.offset(0);
   const DWORD start = v.offset(i);
@@ -115,7 +116,7 @@ bool resize_element(LockedList& list, WORD i, const void* data, WORD length) {
   v.add_to_offsets(DWORD{i} + 1, v.count(), tail_shift);
   v.set_total_length(static_cast<DWORD>(new_total));
   copy_in(v.element(i), data, length);
-  return grows || shrink_to(list, total, static_cast<DWORD>(new_total));
+  return grows || shrink_to(list, static_cast<DWORD>(new_total), old_contents);
 }
 
 bool remove_element(LockedList& list, WORD i, void* buffer, WORD size) {
@@ -124,6 +125,7 @@ bool remove_element(LockedList& list, WORD i, void* buffer, WORD size) {
   const DWORD n = v.count();
   const WORD length = v.length(i);
   const DWORD spare = v.spare();
+  const std::vector<BYTE> old_contents = list.snapshot();
   copy_out(v.element(i), length, buffer, size);
   close_element_bytes(v, i);
   const DWORD data_end = total - length;
@@ -140,7 +142,7 @@ bool remove_element(LockedList& list, WORD i, void* buffer, WORD size) {
   v.set_count(n - 1);
   const DWORD new_total = data_end - dropped;
   v.set_total_length(new_total);
-  return shrink_to(list, total, new_total);
+  return shrink_to(list, new_total, old_contents);
 }
 
 bool clear_element(LockedList& list, WORD i, void* buffer, WORD size) {
@@ -148,14 +150,16 @@ bool clear_element(LockedList& list, WORD i, void* buffer, WORD size) {
   const DWORD total = v.total_length();
   const WORD length = v.length(i);
   copy_out(v.element(i), length, buffer, size);
+  if (length == 0) return true;
+  const std::vector<BYTE> old_contents = list.snapshot();
   close_element_bytes(v, i);
   v.set_total_length(total - length);
-  return shrink_to(list, total, total - length);
+  return shrink_to(list, total - length, old_contents);
 }
 
 bool clear_elements(LockedList& list, const std::vector<bool>& marked) {
   ListView v = list.view();
-  const DWORD total = v.total_length();
+  const std::vector<BYTE> old_contents = list.snapshot();
   // From the last element down, so each move carries as little as it can.
   for (DWORD i = v.count(); i-- > 0;) {
     if (!marked[i]) continue;
@@ -163,7 +167,7 @@ bool clear_elements(LockedList& list, const std::vector<bool>& marked) {
     close_element_bytes(v, static_cast<WORD>(i));
     v.set_total_length(v.total_length() - length);
   }
-  return shrink_to(list, total, v.total_length());
+  return shrink_to(list, v.total_length(), old_contents);
 }
 
 WORD first_free_slot(const ListView& list) {

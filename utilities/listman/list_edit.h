@@ -1,9 +1,9 @@
 // The changes of a block list's shape, on a list locked for writing. Each
 // resizes the block to the exact new length. Growth happens before anything
 // moves, so a change that cannot get its room leaves the list as it was.
-// Shrinking happens after the list is already whole in its new shape: if
-// the memory manager then cannot shrink or relock the block, the list stays
-// correct and only its block is larger than it needs (the header governs).
+// Shrinking happens once the list is whole in its new shape; when the
+// memory manager will not shrink the block, the old contents are put back
+// (LockedList::shrink), so a failed change leaves the list as it was.
 #pragma once
 
 #include <vector>

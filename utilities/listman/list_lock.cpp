@@ -66,6 +66,21 @@ bool LockedList::resize(DWORD size) {
   return true;
 }
 
+std::vector<BYTE> LockedList::snapshot() const { return std::vector<BYTE>(m_base, m_base + MemSize(m_handle)); }
+
+bool LockedList::shrink(DWORD size, const std::vector<BYTE>& old_contents) {
+  if (size == old_contents.size()) return true;
+  unlock();
+  if (MemRealloc(m_handle, size, kReallocWord) != 0) return true;
+  report(UIMSG_COND_RESIZE, m_where);
+  // One box per failed call: a failure to put things back is not shown.
+  if (auto* base = static_cast<BYTE*>(MemLock(m_handle, MEM_LOCK_WRITE))) {
+    std::memcpy(base, old_contents.data(), old_contents.size());
+    MemUnlock(m_handle);
+  }
+  return false;
+}
+
 WORD copy_out(const BYTE* element, WORD length, void* buffer, WORD size) {
   const WORD count = std::min(length, size);
   if (buffer != nullptr && count != 0) std::memcpy(buffer, element, count);

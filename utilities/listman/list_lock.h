@@ -1,8 +1,9 @@
-// A list's block locked for one call, with the resize that every change
-// ends or starts with, and the family's fatal reports.
+// A list's block locked for one call, with the resizes that changes start
+// or end with, and the family's fatal reports.
 #pragma once
 
 #include <source_location>
+#include <vector>
 
 #include "list_layout.h"
 #include "uimsg.h"
@@ -42,6 +43,14 @@ class LockedList {
   // reported and leaves the block unlocked; a block that grew but cannot be
   // relocked is shrunk back when the memory manager allows.
   bool resize(DWORD size);
+  // The block's bytes, kept by a change that will shrink the block.
+  std::vector<BYTE> snapshot() const;
+  // Ends a change that left the list whole in fewer bytes: gives the rest of
+  // the block back, and the lock with it. When the memory manager refuses
+  // (1002), the old contents go back in so the list is as it was (unless
+  // the block cannot even be locked for that; the list is then the changed
+  // one, still sound, in its larger block).
+  bool shrink(DWORD size, const std::vector<BYTE>& old_contents);
   void unlock();
 
  private:

@@ -6,8 +6,8 @@ namespace {
 // A new property takes an offset word and an id word.
 constexpr DWORD kWordsPerValue = 4;
 
-bool shrink_to(LockedList& list, DWORD old_total, DWORD new_total) {
-  return new_total == old_total || list.resize(new_total);
+bool shrink_to(LockedList& list, DWORD new_total, const std::vector<BYTE>& old_contents) {
+  return list.shrink(new_total, old_contents);
 }
 
 }  // namespace
@@ -69,13 +69,14 @@ bool replace_value(LockedList& list, WORD i, const void* data, WORD length) {
   const DWORD new_total = total + delta;
   if (!fits_block(new_total)) return false;
   if (delta > 0 && !list.resize(new_total)) return false;
+  const std::vector<BYTE> old_contents = delta > 0 ? std::vector<BYTE>() : list.snapshot();
   v = list.view();
   const DWORD end = v.offset(DWORD{i} + 1);
   move_bytes(v.base(), end, end + delta, total - end);
   v.add_to_offsets(DWORD{i} + 1, v.count(), delta);
   v.set_total_length(new_total);
   if (data != nullptr) std::memcpy(v.element(i), data, length);
-  return delta > 0 || shrink_to(list, total, new_total);
+  return delta > 0 || shrink_to(list, new_total, old_contents);
 }
 
 bool remove_value(LockedList& list, WORD i) {
@@ -89,6 +90,7 @@ bool remove_value(LockedList& list, WORD i) {
   const DWORD end = v.offset(DWORD{i} + 1);
   const DWORD spa_prop = v.spa_prop();
   const DWORD ids_after = n - 1 - i;  // ids of the values after i, stored first
+  const std::vector<BYTE> old_contents = list.snapshot();
   // Everything moves down; the lowest region goes first.
   move_bytes(base, v.offset_position(DWORD{i} + 1), v.offset_position(i), 2 * (n - i));
   move_bytes(base, spa_prop, spa_prop - 2, 2 * ids_after);
@@ -101,7 +103,7 @@ bool remove_value(LockedList& list, WORD i) {
   v.set_count(n - 1);
   v.set_spa_prop(spa_prop - 2);
   v.set_total_length(new_total);
-  return shrink_to(list, total, new_total);
+  return shrink_to(list, new_total, old_contents);
 }
 
 }  // namespace pnv::utl::listman

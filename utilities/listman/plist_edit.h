@@ -1,6 +1,6 @@
 // The changes of a property list, on a list locked for writing. As with
 // block lists, growth comes before any move and shrinking after the list is
-// whole again, so a failed growth leaves the list as it was.
+// whole again, so a failed change leaves the list as it was.
 #pragma once
 
 #include "list_lock.h"
