@@ -28,7 +28,10 @@ Pixel palette_colour(const DeviceContext* dc, WORD index) {
 }  // namespace
 
 bool dib_layout(const BITMAPINFOHEADER& h, DibLayout& layout) {
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB) return false;
+  if (h.biSize < sizeof(BITMAPINFOHEADER)) return false;
+  const bool rle =
+      (h.biCompression == BI_RLE8 && h.biBitCount == 8) || (h.biCompression == BI_RLE4 && h.biBitCount == 4);
+  if (h.biCompression != BI_RGB && !(rle && h.biHeight > 0)) return false;
   if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24) return false;
   if (h.biWidth <= 0 || h.biWidth > kMaxSide || h.biHeight == 0 || h.biHeight > kMaxSide || h.biHeight < -kMaxSide)
     return false;
@@ -36,6 +39,7 @@ bool dib_layout(const BITMAPINFOHEADER& h, DibLayout& layout) {
   layout.top_down = h.biHeight < 0;
   layout.height = static_cast<int>(layout.top_down ? -h.biHeight : h.biHeight);
   layout.bits = h.biBitCount;
+  layout.compression = h.biCompression;
   layout.stride = dib_stride(layout.width, layout.bits);
   const int full = default_entries(layout.bits);
   if (h.biClrUsed > 256) return false;

@@ -18,6 +18,7 @@ struct DibLayout {
   int height = 0;  // always positive
   bool top_down = false;
   int bits = 0;
+  DWORD compression = BI_RGB;  // BI_RLE8 and BI_RLE4 rows must be expanded first
   size_t stride = 0;
   int table_entries = 0;  // entries of the colour table that follows the header
   // Entries stored before the pixels of a packed DIB: 24-bit DIBs may carry
@@ -29,8 +30,9 @@ inline size_t dib_stride(int width, int bits) {
   return ((static_cast<size_t>(width) * static_cast<size_t>(bits) + 31) / 32) * 4;
 }
 
-// Checks the header: 40 bytes or more, a supported bit count, BI_RGB, a
-// sane size. false when the bitmap cannot be read.
+// Checks the header: 40 bytes or more, a supported bit count, BI_RGB (or
+// BI_RLE8 at 8 bits, BI_RLE4 at 4, bottom-up), a sane size. false when the
+// bitmap cannot be read.
 bool dib_layout(const BITMAPINFOHEADER& header, DibLayout& layout);
 
 // The colours a DIB's pixel values stand for: from the RGBQUAD table, or

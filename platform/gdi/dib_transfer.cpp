@@ -10,6 +10,7 @@
 #include "blit.h"
 #include "colour_map.h"
 #include "dib_codec.h"
+#include "rle_codec.h"
 #include "screen.h"
 
 namespace pnv::gdi {
@@ -57,12 +58,29 @@ void store_into(Surface& target, const Surface& decoded, int top) {
   }
 }
 
+// Compressed pixels are expanded into `storage` first; afterwards the DIB
+// reads like an uncompressed one whose rows are all present. The runs take
+// biSizeImage bytes, which a compressed header must state.
+bool expand_compressed(const BITMAPINFOHEADER& h, DibLayout& layout, const void*& bits, UINT& start, UINT& lines,
+                       std::vector<uint8_t>& storage) {
+  if (layout.compression == BI_RGB) return true;
+  if (h.biSizeImage == 0) return false;
+  storage = rle_expand(static_cast<const uint8_t*>(bits), h.biSizeImage, layout);
+  layout.compression = BI_RGB;
+  bits = storage.data();
+  start = 0;
+  lines = static_cast<UINT>(layout.height);
+  return true;
+}
+
 }  // namespace
 
 int set_dib_rows_unguarded(DeviceContext* dc, Surface& target, UINT start, UINT lines, const void* bits,
                            const BITMAPINFO& info, UINT usage) {
   DibLayout layout;
+  std::vector<uint8_t> expanded;
   if (bits == nullptr || !dib_layout(info.bmiHeader, layout)) return 0;
+  if (!expand_compressed(info.bmiHeader, layout, bits, start, lines, expanded)) return 0;
   if (start >= static_cast<UINT>(layout.height)) return 0;
   int top = 0;
   int bottom = 0;
@@ -92,7 +110,9 @@ HBITMAP create_bitmap_from_packed_dib(const BITMAPINFO* info, DWORD size) {
   if (info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
   const size_t table = static_cast<size_t>(layout.stored_entries) * sizeof(RGBQUAD);
   const size_t offset = info->bmiHeader.biSize + table;
-  if (offset + layout.stride * static_cast<size_t>(layout.height) > size) return 0;
+  const size_t pixels =
+      layout.compression == BI_RGB ? layout.stride * static_cast<size_t>(layout.height) : info->bmiHeader.biSizeImage;
+  if (offset + pixels > size) return 0;
   const HBITMAP handle = new_bitmap(layout.width, layout.height, display::screen_depth());
   auto* bitmap = find_as<BitmapObject>(handle);
   if (bitmap == nullptr) return 0;
@@ -126,12 +146,30 @@ DibRect image_rect(const DibLayout& layout, int x, int y, int width, int height)
   return r;
 }
 
+// Uncompressed rows [first, first + count) of a bitmap, bottom row first
+// unless the layout is top-down.
+void encode_rows(const Surface& s, const DibLayout& layout, DibPalette& palette, int first, int count, uint8_t* out) {
+  for (int k = 0; k < count; ++k) {
+    const int stored = first + k;
+    const int y = layout.top_down ? stored : layout.height - 1 - stored;
+    uint8_t* row = out + static_cast<size_t>(k) * layout.stride;
+    std::memset(row, 0, layout.stride);
+    if (layout.bits == 24) {
+      std::memcpy(row, s.row(y), 3 * static_cast<size_t>(layout.width));
+      continue;
+    }
+    for (int x = 0; x < layout.width; ++x) dib_write_value(row, x, layout.bits, palette.index_of(s.pixel(x, y)));
+  }
+}
+
 int draw_dib_unguarded(HDC handle, int x, int y, int width, int height, int src_x, int src_y, int src_width,
                        int src_height, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage,
                        DWORD rop, bool stretch) {
   DeviceContext* dc = find_dc(handle);
   DibLayout layout;
+  std::vector<uint8_t> expanded;
   if (dc == nullptr || bits == nullptr || info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
+  if (!expand_compressed(info->bmiHeader, layout, bits, start, lines, expanded)) return 0;
   Painter painter(*dc);
   if (!painter.valid()) return 0;
   int top = 0;
@@ -200,10 +238,8 @@ PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lin
   h.biWidth = s.width();
   if (h.biHeight >= 0 || bits == nullptr) h.biHeight = s.height();
   h.biPlanes = 1;
-  if (h.biCompression != BI_RGB) return 0;  // compressed output is not offered
   DibLayout layout;
   if (!dib_layout(h, layout)) return 0;
-  h.biSizeImage = static_cast<DWORD>(layout.stride * static_cast<size_t>(layout.height));
   h.biClrUsed = 0;
   h.biClrImportant = 0;
   DibPalette palette(layout.bits, dc);
@@ -220,21 +256,30 @@ PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lin
       table[4 * i + 3] = 0;
     }
   }
-  if (bits == nullptr) return layout.height;
-  if (start >= static_cast<UINT>(layout.height)) return 0;
-  const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - start));
-  auto* out = static_cast<uint8_t*>(bits);
-  for (int k = 0; k < count; ++k) {
-    const int stored = static_cast<int>(start) + k;
-    const int y = layout.top_down ? stored : layout.height - 1 - stored;
-    uint8_t* row = out + static_cast<size_t>(k) * layout.stride;
-    std::memset(row, 0, layout.stride);
-    if (layout.bits == 24) {
-      std::memcpy(row, s.row(y), 3 * static_cast<size_t>(layout.width));
-      continue;
-    }
-    for (int x = 0; x < layout.width; ++x) dib_write_value(row, x, layout.bits, palette.index_of(s.pixel(x, y)));
+  if (layout.compression == BI_RGB) {
+    h.biSizeImage = static_cast<DWORD>(layout.stride * static_cast<size_t>(layout.height));
+    if (bits == nullptr) return layout.height;
+    if (start >= static_cast<UINT>(layout.height)) return 0;
+    const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - start));
+    encode_rows(s, layout, palette, static_cast<int>(start), count, static_cast<uint8_t*>(bits));
+    return count;
   }
+  // Compressed: the runs of the rows asked for, which must fit the size the
+  // header gives for the buffer (a first call without bits tells it).
+  const UINT first = bits == nullptr ? 0 : start;
+  if (first >= static_cast<UINT>(layout.height)) return 0;
+  const int count = bits == nullptr ? layout.height
+                                    : static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - first));
+  std::vector<uint8_t> plain(layout.stride * static_cast<size_t>(layout.height));
+  encode_rows(s, layout, palette, 0, layout.height, plain.data());
+  const std::vector<uint8_t> runs = rle_compress(plain.data(), layout, static_cast<int>(first), count);
+  if (bits == nullptr) {
+    h.biSizeImage = static_cast<DWORD>(runs.size());
+    return count;
+  }
+  if (runs.size() > h.biSizeImage) return 0;
+  std::memcpy(bits, runs.data(), runs.size());
+  h.biSizeImage = static_cast<DWORD>(runs.size());
   return count;
 }
 

@@ -1,5 +1,6 @@
 // Device-independent bitmaps to and from device bitmaps and contexts.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gdi_fixture.h"
@@ -84,7 +85,69 @@ TEST_F(DibTest, GetDIBitsWithoutBitsCompletesTheHeader) {
   EXPECT_EQ(info->bmiHeader.biHeight, 2);
   EXPECT_EQ(info->bmiHeader.biSizeImage, 16u);  // rows of 8 bytes
   info->bmiHeader.biCompression = BI_RLE8;
-  EXPECT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, nullptr, info, DIB_RGB_COLORS), 0);
+  info->bmiHeader.biSizeImage = 0;
+  EXPECT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, nullptr, info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(info->bmiHeader.biSizeImage, 10u);  // a run of 7 and an end of line a row, then the end
+}
+
+// Expands run-length pixels into a 6 x 3 canvas and answers its rows as
+// palette letters: a red, b green, c blue, . black (index 0).
+std::vector<std::string> expand(int bits, const std::vector<uint8_t>& runs) {
+  const std::vector<RGBQUAD> table = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}};
+  Dib d = make_dib(6, 3, bits, table);
+  d.bytes.resize(sizeof(BITMAPINFOHEADER) + 4 * table.size());
+  d.bytes.insert(d.bytes.end(), runs.begin(), runs.end());
+  d.info()->bmiHeader.biCompression = bits == 8 ? BI_RLE8 : BI_RLE4;
+  d.info()->bmiHeader.biSizeImage = static_cast<DWORD>(runs.size());
+  Canvas c(6, 3);
+  EXPECT_EQ(SetDIBits(c.dc(), c.bitmap(), 0, 3, d.bits(), d.info(), DIB_RGB_COLORS), 3);
+  std::vector<std::string> rows;
+  for (int y = 0; y < 3; ++y) {
+    std::string row;
+    for (int x = 0; x < 6; ++x) {
+      const COLORREF p = c.at(x, y);
+      row += p == RGB(255, 0, 0) ? 'a' : p == RGB(0, 255, 0) ? 'b' : p == RGB(0, 0, 255) ? 'c' : p == 0 ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(DibTest, RunLengthPixelsExpandWithRunsAbsoluteRunsAndDeltas) {
+  using Rows = std::vector<std::string>;
+  // Bottom row first: a run of 2 red and an absolute run b c b, end of line;
+  // a delta of (2, 1) to the top row, a run of 3 blue, end of bitmap.
+  EXPECT_EQ(expand(8, {2, 1, 0, 3, 2, 3, 2, 0, 0, 0, 0, 2, 2, 1, 3, 3, 0, 1}), (Rows{"..ccc.", "......", "aabcb."}));
+  // At four bits a run alternates the two nibbles; an absolute run of 3
+  // takes two bytes.
+  EXPECT_EQ(expand(4, {5, 0x12, 0, 0, 0, 3, 0x32, 0x10, 0, 1}), (Rows{"......", "cba...", "ababa."}));
+  // Damaged runs stop where the data does: past the end of a row or of the
+  // data nothing is written.
+  EXPECT_EQ(expand(8, {9, 1, 0, 7, 1}), (Rows{"......", "......", "aaaaaa"}));
+}
+
+TEST_F(DibTest, RunLengthOutputFitsTheBufferAndReadsBack) {
+  Canvas c(6, 2);
+  const RECT left{0, 0, 4, 2};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(c.dc(), &left, red);
+  DeleteObject(red);
+  std::vector<uint8_t> buffer(sizeof(BITMAPINFOHEADER) + 16 * 4, 0);
+  auto* info = reinterpret_cast<BITMAPINFO*>(buffer.data());
+  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info->bmiHeader.biBitCount = 4;
+  info->bmiHeader.biCompression = BI_RLE4;
+  ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, nullptr, info, DIB_RGB_COLORS), 2);
+  std::vector<uint8_t> runs(info->bmiHeader.biSizeImage);
+  EXPECT_EQ(runs.size(), 14u);  // per row: 4 red, 2 white, end of line; then the end
+  info->bmiHeader.biSizeImage = static_cast<DWORD>(runs.size() - 1);
+  EXPECT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, runs.data(), info, DIB_RGB_COLORS), 0);  // one byte short
+  info->bmiHeader.biSizeImage = static_cast<DWORD>(runs.size());
+  ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, runs.data(), info, DIB_RGB_COLORS), 2);
+  Canvas back(6, 2);
+  SetDIBits(back.dc(), back.bitmap(), 0, 2, runs.data(), info, DIB_RGB_COLORS);
+  EXPECT_EQ(back.at(3, 1), RGB(255, 0, 0));
+  EXPECT_EQ(back.at(4, 0), RGB(255, 255, 255));
 }
 
 struct IndexedCase {
@@ -209,7 +272,7 @@ TEST_F(DibTest, CreateDIBitmapInitialisesOnlyWhenAsked) {
 TEST_F(DibTest, MalformedHeadersAreRefused) {
   Dib d = odd_24bit();
   Canvas c(5, 3);
-  d.info()->bmiHeader.biCompression = BI_RLE8;
+  d.info()->bmiHeader.biCompression = BI_RLE8;  // runs of a 24-bit bitmap
   EXPECT_EQ(SetDIBits(c.dc(), c.bitmap(), 0, 3, d.bits(), d.info(), DIB_RGB_COLORS), 0);
   d.info()->bmiHeader.biCompression = BI_RGB;
   d.info()->bmiHeader.biSize = 12;
