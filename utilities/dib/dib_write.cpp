@@ -17,7 +17,7 @@ bool write_file_header(HFILE file, const BITMAPINFOHEADER& info) {
 // block holds that many.
 bool save(HFILE file, const DibBlock& block, std::optional<DWORD> count) {
   if (!block.has_header() || !count || *count > block.size()) return false;
-  return write_file_header(file, block.header()) && write_pieces(file, block.data(), *count);
+  return write_file_header(file, block.header()) && write_pieces(file, block.data(), *count, kFileHeaderSize);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ bool read_pieces(HFILE file, BYTE* dest, DWORD count) {
   return true;
 }
 
-bool write_pieces(HFILE file, const BYTE* source, DWORD count) {
+bool write_pieces(HFILE file, const BYTE* source, DWORD count, DWORD file_offset) {
+  DWORD room = kPieceSize - file_offset % kPieceSize;
   while (count != 0) {
-    const UINT piece = next_piece(count);
+    const UINT piece = next_piece(count < room ? count : room);
+    room = kPieceSize;
     if (_lwrite(file, source, piece) != piece) return false;
     source += piece;
     count -= piece;

@@ -13,7 +13,10 @@ constexpr DWORD kPieceSize = 32768;
 // only when the file cannot be read at all.
 bool read_pieces(HFILE file, BYTE* dest, DWORD count);
 // Writes count bytes piece by piece; false as soon as a piece is not
-// written whole (an error or a full disk).
-bool write_pieces(HFILE file, const BYTE* source, DWORD count);
+// written whole (an error or a full disk). file_offset is where the first
+// byte lands in the file: pieces are cut at 32 KB boundaries of the file, so
+// that after a short first piece every write covers whole pages (writes that
+// straddle pages cost the host twice as much).
+bool write_pieces(HFILE file, const BYTE* source, DWORD count, DWORD file_offset);
 
 }  // namespace pnv::utl::dib
