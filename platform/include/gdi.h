@@ -575,6 +575,14 @@ typedef BOOL(CALLBACK* GRAYSTRINGPROC)(HDC dc, LPARAM data, int count);
 PNV_API BOOL GrayString(HDC dc, HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
                         int height);
 
+/* ---- Window contexts --------------------------------------------------- */
+
+/* A context on the screen whose logical origin is area's top-left corner
+ * (screen coordinates) and which draws only inside area and, when given,
+ * inside the visible region (screen coordinates, copied). The windowing code
+ * hands these out from GetDC and BeginPaint; DeleteDC releases one. */
+PNV_API HDC PnvGdiCreateWindowDC(const RECT FAR* area, HRGN visible);
+
 /* ---- Test support ------------------------------------------------------ */
 
 /* Objects (pens, brushes, fonts, bitmaps, palettes, regions) and contexts
