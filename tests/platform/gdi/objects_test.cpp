@@ -133,6 +133,38 @@ TEST_F(ObjectsTest, DeletingAContextReleasesWhatItHeld) {
   EXPECT_TRUE(DeleteObject(pen));
 }
 
+TEST_F(ObjectsTest, BitmapBitsAreWordAlignedRowsTopFirst) {
+  // 3 x 2 monochrome: rows of one word; 1 is white.
+  const BYTE mono_bits[4] = {0xA0, 0x00, 0x40, 0x00};
+  HBITMAP mono = CreateBitmap(3, 2, 1, 1, mono_bits);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, mono);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255));
+  BYTE back[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(GetBitmapBits(mono, sizeof back, back), 4);
+  EXPECT_EQ(back[0], 0xA0);
+  EXPECT_EQ(back[1], 0x00);  // padding comes back zero
+  EXPECT_EQ(back[2], 0x40);
+  SelectObject(dc, old);
+
+  // 3 x 2 at 24 bits: rows of 9 bytes padded to 10; a short count stops early.
+  HBITMAP colour = CreateBitmap(3, 2, 1, 24, nullptr);
+  const BYTE first_row[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+  EXPECT_EQ(SetBitmapBits(colour, sizeof first_row, first_row), 10);
+  BYTE read[20] = {};
+  EXPECT_EQ(GetBitmapBits(colour, 12, read), 12);
+  EXPECT_EQ(read[8], 9);
+  EXPECT_EQ(read[10], 0);  // the second row is still black
+  SelectObject(dc, colour);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(3, 2, 1));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(mono);
+  DeleteObject(colour);
+}
+
 struct CapsCase {
   int bits;
   int bitspixel, planes, numcolors, sizepalette;
