@@ -45,8 +45,8 @@ function(pnv_add_test)
     PROPERTIES ENVIRONMENT "PNV_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
 
-# Registers a libFuzzer target (clang only, PNV_FUZZ=ON) and a short CTest run
-# of it over its seed folder so that the build itself proves it starts.
+# Adds a libFuzzer target (clang only, PNV_FUZZ=ON); `make fuzz` runs every
+# target for a bounded time from its seeds (tests/fuzz/run_fuzzers.sh).
 #   pnv_add_fuzzer(NAME name SOURCES a.cpp ... LIBS lib ...)
 function(pnv_add_fuzzer)
   cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
