@@ -149,9 +149,9 @@ TEST_F(EngineFrame, BlocksTooShortForTheirHeaderAreRefused) {
   expect_refused(small_header, params, "pixels inside the header");
   GlobalFree(small_header);
 
-  HGLOBAL stub = GlobalAlloc(GMEM_MOVEABLE, 16);
-  expect_refused(stub, params, "block shorter than a header");
-  GlobalFree(stub);
+  HGLOBAL tiny_block = GlobalAlloc(GMEM_MOVEABLE, 16);
+  expect_refused(tiny_block, params, "block shorter than a header");
+  GlobalFree(tiny_block);
 }
 
 TEST_F(EngineFrame, ABlockThatCannotBeLockedFails) {
