@@ -64,7 +64,7 @@ void for_each_selected(const DcState& state, void (*action)(HGDIOBJ, HDC), HDC d
 void hold_one(HGDIOBJ h, HDC dc) {
   if (GdiObject* object = find_object(h)) {
     object->add_selection();
-    if (object->kind() == GdiKind::kBitmap) static_cast<BitmapObject*>(object)->set_owner(dc);
+    if (object->kind() == GdiKind::kBitmap && !object->is_stock()) static_cast<BitmapObject*>(object)->set_owner(dc);
   }
 }
 
@@ -97,7 +97,8 @@ HGDIOBJ DeviceContext::select(GdiObject& object, HGDIOBJ handle) {
     case GdiKind::kBitmap: {
       if (m_kind != DcKind::kMemory) return 0;
       auto& bitmap = static_cast<BitmapObject&>(object);
-      if (bitmap.owner() != 0 && bitmap.owner() != m_self) return 0;
+      // The stock bitmap is shared by every fresh memory context.
+      if (!bitmap.is_stock() && bitmap.owner() != 0 && bitmap.owner() != m_self) return 0;
       slot = &m_state.bitmap;
       break;
     }

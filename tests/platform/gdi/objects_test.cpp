@@ -97,6 +97,25 @@ TEST_F(ObjectsTest, ABitmapLivesInOneMemoryContextAtATime) {
   DeleteObject(from_fresh);
 }
 
+TEST_F(ObjectsTest, FreshMemoryContextsShareTheStockBitmap) {
+  HDC a = CreateCompatibleDC(0);
+  HDC b = CreateCompatibleDC(0);
+  HBITMAP mine = CreateBitmap(2, 2, 1, 24, nullptr);
+  const HGDIOBJ stock_a = SelectObject(a, mine);
+  const HGDIOBJ stock_b = SelectObject(b, CreateBitmap(1, 1, 1, 1, nullptr));
+  EXPECT_NE(stock_a, 0);
+  EXPECT_EQ(stock_a, stock_b);
+  BITMAP bm{};
+  GetObject(stock_a, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidth, 1);
+  EXPECT_EQ(bm.bmBitsPixel, 1);
+  SelectObject(a, stock_a);
+  DeleteObject(SelectObject(b, stock_b));
+  DeleteDC(a);
+  DeleteDC(b);
+  DeleteObject(mine);
+}
+
 TEST_F(ObjectsTest, RestoreDCGoesBackToASavedLevelAndDropsTheLaterOnes) {
   Canvas c(2, 2);
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
