@@ -3,14 +3,14 @@
 #ifndef PNV_WIN16_H
 #define PNV_WIN16_H
 
-#include "wintypes.h"
-#include "kernel.h"
 #include "dibtypes.h"
-#include "user.h"
-#include "gdi.h"
 #include "display.h"
+#include "dos.h"
+#include "gdi.h"
+#include "kernel.h"
 #include "keyboard.h"
 #include "mmsystem.h"
-#include "dos.h"
+#include "user.h"
+#include "wintypes.h"
 
 #endif

@@ -10,8 +10,8 @@ struct FaultState {
   unsigned armed_kinds = 0;
   DWORD nth = 0;
   bool persistent = false;
-  DWORD seen_armed = 0;                 // operations of the armed kinds since arming
-  std::array<DWORD, 32> seen_by_kind{}; // every kind, for PnvFaultCount
+  DWORD seen_armed = 0;                  // operations of the armed kinds since arming
+  std::array<DWORD, 32> seen_by_kind{};  // every kind, for PnvFaultCount
 };
 
 thread_local FaultState t_faults;

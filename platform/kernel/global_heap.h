@@ -15,7 +15,7 @@ namespace pnv::kernel {
 struct GlobalBlock {
   std::byte* data = nullptr;
   DWORD size = 0;
-  UINT flags = 0;      // GMEM_MOVEABLE, GMEM_DISCARDABLE, GMEM_DDESHARE as allocated
+  UINT flags = 0;  // GMEM_MOVEABLE, GMEM_DISCARDABLE, GMEM_DDESHARE as allocated
   unsigned locks = 0;
   bool in_use = false;
   bool discarded = false;

@@ -7,7 +7,9 @@ using pnv::kernel::GlobalHeap;
 extern "C" {
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) { return GlobalHeap::instance().alloc(flags, bytes); }
-HGLOBAL GlobalReAlloc(HGLOBAL mem, DWORD bytes, UINT flags) { return GlobalHeap::instance().realloc(mem, bytes, flags); }
+HGLOBAL GlobalReAlloc(HGLOBAL mem, DWORD bytes, UINT flags) {
+  return GlobalHeap::instance().realloc(mem, bytes, flags);
+}
 void FAR* GlobalLock(HGLOBAL mem) { return GlobalHeap::instance().lock(mem); }
 BOOL GlobalUnlock(HGLOBAL mem) { return GlobalHeap::instance().unlock(mem); }
 HGLOBAL GlobalFree(HGLOBAL mem) { return GlobalHeap::instance().free(mem); }
