@@ -1,16 +1,7 @@
 # cmake -DLIBRARY=lib.so -DDEF=lib.def -P check_exports.cmake
 # Fails unless the library's defined dynamic symbols are exactly the .def's exports.
-file(STRINGS ${DEF} lines)
-set(expected "")
-set(in_exports OFF)
-foreach(line IN LISTS lines)
-  string(STRIP "${line}" line)
-  if(line STREQUAL "EXPORTS")
-    set(in_exports ON)
-  elseif(in_exports AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)[ \t]+@[0-9]+")
-    list(APPEND expected ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/def_exports.cmake)
+pnv_read_def_exports(${DEF} expected)
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIBRARY}")

@@ -1,5 +1,7 @@
 # Shared build settings and helpers for every target of the project.
 
+include(${CMAKE_CURRENT_LIST_DIR}/def_exports.cmake)
+
 # Every target links pnv_options for warnings and the floating-point rules the
 # texture engine's determinism depends on: no contraction into fused
 # multiply-add, no fast-math, so the same source gives the same bytes anywhere.
@@ -15,16 +17,10 @@ target_compile_options(pnv_options INTERFACE
 # Links a shared library so that it exports exactly the names its .def file
 # lists: the .def is the one place where a library's exports are written down.
 function(pnv_export_from_def target def_file)
-  file(STRINGS ${def_file} lines)
+  pnv_read_def_exports(${def_file} exports)
   set(names "")
-  set(in_exports OFF)
-  foreach(line IN LISTS lines)
-    string(STRIP "${line}" line)
-    if(line STREQUAL "EXPORTS")
-      set(in_exports ON)
-    elseif(in_exports AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)[ \t]+@[0-9]+")
-      string(APPEND names "    ${CMAKE_MATCH_1};\n")
-    endif()
+  foreach(name IN LISTS exports)
+    string(APPEND names "    ${name};\n")
   endforeach()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   file(WRITE ${script} "{\n  global:\n${names}  local:\n    *;\n};\n")

@@ -1,0 +1,16 @@
+# Reads the export names of a module-definition (.def) file: the lines
+# "NAME @ordinal" after EXPORTS. Used by the link step and by the export check.
+function(pnv_read_def_exports def_file out_var)
+  file(STRINGS ${def_file} lines)
+  set(names "")
+  set(in_exports OFF)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "EXPORTS")
+      set(in_exports ON)
+    elseif(in_exports AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)[ \t]+@[0-9]+")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out_var} ${names} PARENT_SCOPE)
+endfunction()
