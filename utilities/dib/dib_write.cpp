@@ -14,7 +14,8 @@ bool write_file_header(HFILE file, const BITMAPINFOHEADER& info) {
 }
 
 // Writes the file header and the block's first count bytes, provided the
-// block holds that many.
+// block holds that many. The callers' files are written from their start,
+// so the block's bytes begin right after the file header.
 bool save(HFILE file, const DibBlock& block, std::optional<DWORD> count) {
   if (!block.has_header() || !count || *count > block.size()) return false;
   return write_file_header(file, block.header()) && write_pieces(file, block.data(), *count, kFileHeaderSize);
