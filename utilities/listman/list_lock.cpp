@@ -21,7 +21,7 @@ bool is_sound(Shape shape, const BYTE* base, DWORD size) {
 
 }  // namespace
 
-void report(INT16 condition, Where where) { report_fatal(condition, kModule, static_cast<int>(where.line()), false); }
+void report(INT16 condition, Where where) { report_fatal(condition, kModule, where.line, false); }
 
 MEMHANDLE allocate_block(DWORD size, Where where) {
   const MEMHANDLE handle = MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size);

@@ -2,7 +2,6 @@
 // or end with, and the family's fatal reports.
 #pragma once
 
-#include <source_location>
 #include <vector>
 
 #include "list_layout.h"
@@ -10,7 +9,12 @@
 
 namespace pnv::utl::listman {
 
-using Where = std::source_location;
+// The source line a report names: the line of the call that asked for the
+// work, taken from a default argument at the call site.
+struct Where {
+  int line;
+  static constexpr Where current(int line = __builtin_LINE()) { return Where{line}; }
+};
 
 // Reports a condition in the family's name ("listman", no product name, the
 // unexpected-condition text) at the caller's line.

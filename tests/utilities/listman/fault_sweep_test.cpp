@@ -78,7 +78,6 @@ Bytes g_image;
 HLIST g_index_list = 0;  // keeps elements 0 and 2
 
 std::vector<Scenario> scenarios() {
-  char buffer[16];
   return {
       {"LIST_CTOR", [] { return MEMHANDLE{0}; }, [](MEMHANDLE) { return made(LIST_CTOR()); }, 0},
       {"LIST_DUPCTOR", sample_list, [](MEMHANDLE h) { return made(LIST_DUPCTOR(h)); }, 0},
@@ -89,7 +88,12 @@ std::vector<Scenario> scenarios() {
       {"LIST_PUTITH", sample_list, [](MEMHANDLE h) { return LIST_PUTITH(h, 9, "far", 3); }, -1},
       {"LIST_REPLACEITH longer", sample_list, [](MEMHANDLE h) { return LIST_REPLACEITH(h, 1, "longer", 6); }, -1},
       {"LIST_REPLACEITH shorter", sample_list, [](MEMHANDLE h) { return LIST_REPLACEITH(h, 2, "g", 1); }, -1},
-      {"LIST_REMOVE", sample_list, [buffer](MEMHANDLE h) mutable { return LIST_REMOVE(h, 1, buffer, 16); }, -1},
+      {"LIST_REMOVE", sample_list,
+       [](MEMHANDLE h) {
+         char buffer[16];
+         return LIST_REMOVE(h, 1, buffer, 16);
+       },
+       -1},
       {"LIST_REMOVE without spare", three_elements, [](MEMHANDLE h) { return LIST_REMOVE(h, 0, nullptr, 0); }, -1},
       {"LIST_POP", sample_list, [](MEMHANDLE h) { return LIST_POP(h, nullptr, 0); }, -1},
       {"LIST_POPOLDEST", sample_list, [](MEMHANDLE h) { return LIST_POPOLDEST(h, nullptr, 0); }, -1},
@@ -101,8 +105,18 @@ std::vector<Scenario> scenarios() {
          return list;
        },
        [](MEMHANDLE h) { return LIST_INSERTATFREE(h, "filled", 6); }, -1},
-      {"LIST_GET", sample_list, [buffer](MEMHANDLE h) mutable { return LIST_GET(h, buffer, 16); }, -1},
-      {"LIST_GETITH", sample_list, [buffer](MEMHANDLE h) mutable { return LIST_GETITH(h, 0, buffer, 16); }, -1},
+      {"LIST_GET", sample_list,
+       [](MEMHANDLE h) {
+         char buffer[16];
+         return LIST_GET(h, buffer, 16);
+       },
+       -1},
+      {"LIST_GETITH", sample_list,
+       [](MEMHANDLE h) {
+         char buffer[16];
+         return LIST_GETITH(h, 0, buffer, 16);
+       },
+       -1},
       {"LIST_SIZE", sample_list, [](MEMHANDLE h) { return LIST_SIZE(h); }, -1},
       {"LIST_SIZEITH", sample_list, [](MEMHANDLE h) { return LIST_SIZEITH(h, 0); }, -1},
       {"LIST_EXISTITH", sample_list, [](MEMHANDLE h) { return LIST_EXISTITH(h, 0); }, 0},
@@ -133,7 +147,12 @@ std::vector<Scenario> scenarios() {
       {"PLIST_PUTPROP longer", sample_plist, [](MEMHANDLE h) { return PLIST_PUTPROP(h, 10, "ten ten", 7); }, -1},
       {"PLIST_PUTPROP shorter", sample_plist, [](MEMHANDLE h) { return PLIST_PUTPROP(h, 30, "30", 2); }, -1},
       {"PLIST_PUTPROP remove", sample_plist, [](MEMHANDLE h) { return PLIST_PUTPROP(h, 20, nullptr, 0); }, -1},
-      {"PLIST_UGETPROP", sample_plist, [buffer](MEMHANDLE h) mutable { return PLIST_UGETPROP(h, 30, buffer, 16); }, -1},
+      {"PLIST_UGETPROP", sample_plist,
+       [](MEMHANDLE h) {
+         char buffer[16];
+         return PLIST_UGETPROP(h, 30, buffer, 16);
+       },
+       -1},
       {"PLIST_EXISTPROP", sample_plist, [](MEMHANDLE h) { return PLIST_EXISTPROP(h, 30); }, 0},
       {"PLIST_PROPSIZE", sample_plist, [](MEMHANDLE h) { return static_cast<INT16>(PLIST_PROPSIZE(h, 30)); }, 0},
       {"PLIST_GETWORDPROP", sample_plist, [](MEMHANDLE h) { return static_cast<INT16>(PLIST_GETWORDPROP(h, 20)); }, 0},
