@@ -1,5 +1,5 @@
-// A test fixture that fails a test which leaves global memory handles behind
-// or leaves a fault armed.
+// A test fixture that fails a test which leaves global memory handles or
+// drawing objects behind, and disarms any fault the test armed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ class LeakCheckedTest : public ::testing::Test {
 
  private:
   DWORD m_handles_before = 0;
+  DWORD m_gdi_objects_before = 0;
 };
 
 }  // namespace pnv::test
