@@ -63,7 +63,7 @@ template <typename Int>
 void grey_blend(const TxrArea& area, Int wr, Int wg, Int wb) {
   static const std::array<uint8_t, 766> kGrey = grey_of_sum();
   const Int kr = 1000 - wr, kg = 1000 - wg, kb = 1000 - wb;
-  loops::for_each_pixel(area, [&](uint8_t* p) {
+  loops::for_each_pixel_split(area, [&](uint8_t* p) {
     const Int b = p[0], g = p[1], r = p[2];
     const Int grey = kGrey[b + g + r];
     p[0] = static_cast<uint8_t>((2 * (b * kb + grey * wb + 500)) / 2000);

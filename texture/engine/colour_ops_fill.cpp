@@ -29,7 +29,7 @@ class NoiseChannel {
 
 void txr_fill_colour(const TxrArea& area, TxrColour c) {
   const uint8_t b = c.blue, g = c.green, r = c.red;
-  loops::for_each_pixel(area, [=](uint8_t* p) {
+  loops::for_each_pixel_split(area, [=](uint8_t* p) {
     p[0] = b;
     p[1] = g;
     p[2] = r;
@@ -37,7 +37,7 @@ void txr_fill_colour(const TxrArea& area, TxrColour c) {
 }
 
 void txr_fill_field(const TxrArea& area, uint8_t value) {
-  loops::for_each_pixel(area, [=](uint8_t* p) { p[0] = value; });
+  loops::for_each_pixel_split(area, [=](uint8_t* p) { p[0] = value; });
 }
 
 void txr_fill_noise(const TxrArea& area) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "txr_types.h"
+#include "worker_pool.h"
 
 namespace pnv::texture::loops {
 
@@ -40,6 +41,30 @@ inline void for_each_pixel_indexed(const TxrArea& area, F&& f) {
     uint8_t* p = base + r * stride;
     for (unsigned i = 0; i < width; ++i, p += 3) f(p, i);
   }
+}
+
+// The walk of for_each_pixel split into bands of rows on several threads, for
+// operations whose result for a pixel depends on that pixel alone; f must
+// not draw or write anything shared. Small areas, and areas whose rows all
+// lie on top of each other (stride 0), stay on this thread.
+template <typename F>
+inline void for_each_pixel_split(const TxrArea& area, F&& f) {
+  if (area.stride == 0) return for_each_pixel(area, f);
+  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                       static_cast<uint16_t>(end - first)};
+    for_each_pixel(band, f);
+  });
+}
+
+template <typename F>
+inline void for_each_pixel_indexed_split(const TxrArea& area, F&& f) {
+  if (area.stride == 0) return for_each_pixel_indexed(area, f);
+  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                       static_cast<uint16_t>(end - first)};
+    for_each_pixel_indexed(band, f);
+  });
 }
 
 // Copies the first row's results to the area's other rows, for operations
@@ -87,7 +112,7 @@ inline ChannelTables make_channel_tables(TxrColour arg, F&& f) {
 }
 
 inline void apply_channel_tables(const TxrArea& area, const ChannelTables& t) {
-  for_each_pixel(area, [&](uint8_t* p) {
+  for_each_pixel_split(area, [&](uint8_t* p) {
     p[0] = t.blue[p[0]];
     p[1] = t.green[p[1]];
     p[2] = t.red[p[2]];
@@ -97,7 +122,7 @@ inline void apply_channel_tables(const TxrArea& area, const ChannelTables& t) {
 // Sets each pixel's three bytes to those of entry v of a 3-byte-per-entry
 // table, v being the pixel's field byte.
 inline void map_field_through(const TxrArea& area, const uint8_t* table) {
-  for_each_pixel(area, [table](uint8_t* p) {
+  for_each_pixel_split(area, [table](uint8_t* p) {
     const uint8_t* e = table + 3 * unsigned{p[0]};
     const uint8_t b0 = e[0], b1 = e[1], b2 = e[2];
     p[0] = b0;

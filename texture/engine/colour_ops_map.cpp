@@ -14,7 +14,7 @@ void txr_map_table_shaded(const TxrArea& area, const uint8_t* table, uint16_t pe
   // The shade depends on byte 1 only, so it is a table too.
   std::array<uint32_t, 256> shade{};
   for (uint32_t g = 0; g < 256; ++g) shade[g] = g * percentage / 100;
-  loops::for_each_pixel(area, [&](uint8_t* p) {
+  loops::for_each_pixel_split(area, [&](uint8_t* p) {
     const uint32_t s = shade[p[1]];
     const uint8_t* e = table + 3 * unsigned{p[0]};
     const uint32_t b = e[0] + s, g = e[1] + s, r = e[2] + s;

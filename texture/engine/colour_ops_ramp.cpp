@@ -42,7 +42,7 @@ void txr_ramp_modulated(const TxrArea& area, TxrColour a, TxrColour b) {
   // about 33000 pixels the numerator no longer fits 32 bits.
   const uint64_t n = area.width;
   const uint64_t half = 255 * n, divisor = 510 * n;
-  loops::for_each_pixel_indexed(area, [&](uint8_t* p, uint64_t i) {
+  loops::for_each_pixel_indexed_split(area, [&](uint8_t* p, uint64_t i) {
     const uint64_t v2 = 2 * uint64_t{p[0]};
     const auto channel = [&](uint64_t from, uint64_t to) {
       return static_cast<uint8_t>((half + v2 * (to * i + from * (n - i))) / divisor);

@@ -9,26 +9,23 @@ namespace {
 
 // One generator per thread: each thread's calls see the sequence a lone call
 // would see.
-struct RandomState {
-  uint16_t value = 0;
-  uint16_t counter = 0;
-};
-thread_local RandomState t_random;
+thread_local TxrRandomState t_random;
 
 }  // namespace
 
+TxrRandomState txr_random_state() { return t_random; }
+void txr_set_random_state(TxrRandomState state) { t_random = state; }
+
 uint16_t txr_seed(uint16_t seed) {
-  t_random = RandomState{seed, 0};
+  t_random = TxrRandomState{seed, 0};
   return seed;
 }
 
 uint16_t txr_random() {
-  RandomState& s = t_random;
-  uint16_t t = static_cast<uint16_t>((s.value / 179) ^ static_cast<uint16_t>(s.value * 213u));
-  t = static_cast<uint16_t>(t + s.counter + 113u);
+  TxrRandomState& s = t_random;
+  s.value = static_cast<uint16_t>(txr_random_step(s.value, s.counter + 113u));
   ++s.counter;
-  s.value = t;
-  return t & 0x7FFF;
+  return s.value & 0x7FFF;
 }
 
 void txr_skip_random(uint16_t n) {

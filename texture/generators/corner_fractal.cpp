@@ -38,10 +38,10 @@ class Extent {
 using Offsets = std::array<TxrBoundedOffset, kChannels>;
 
 template <class Mean>
-inline void put_point(uint8_t* pixel, const Offsets& offsets, Mean&& mean) {
+inline void put_point(uint8_t* pixel, const Offsets& offsets, TxrRandomStream& draws, Mean&& mean) {
   for (unsigned ch = 0; ch < kChannels; ++ch) {
     const uint32_t byte = kChannelByte[ch];
-    pixel[byte] = offsets[ch].displace(mean(byte));
+    pixel[byte] = offsets[ch].displace(mean(byte), draws.next());
   }
 }
 
@@ -54,14 +54,14 @@ void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& col
 }
 
 template <class Lattice>
-void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
+void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets, TxrRandomStream& draws) {
   const uint32_t h = u / 2;
   for (uint32_t r = 0; r < n; r += u) {
     uint8_t* line = at.row(r);
     for (uint32_t c = 0; c + 1 < n; c += u) {
       const uint32_t left = at.column(c);
       const uint32_t right = at.column(c + u);
-      put_point(line + at.column(c + h), offsets,
+      put_point(line + at.column(c + h), offsets, draws,
                 [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
     }
   }
@@ -70,7 +70,7 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
     for (uint32_t r = 0; r + 1 < n; r += u) {
       const uint8_t* top = at.row(r) + column;
       const uint8_t* bottom = at.row(r + u) + column;
-      put_point(at.row(r + h) + column, offsets, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
+      put_point(at.row(r + h) + column, offsets, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
     }
   }
   for (uint32_t r = 0; r + 1 < n; r += u) {
@@ -80,7 +80,7 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
     for (uint32_t c = 0; c + 1 < n; c += u) {
       const uint32_t left = at.column(c);
       const uint32_t right = at.column(c + u);
-      put_point(middle + at.column(c + h), offsets, [&](uint32_t k) {
+      put_point(middle + at.column(c + h), offsets, draws, [&](uint32_t k) {
         return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
       });
     }
@@ -92,11 +92,12 @@ void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, co
   write_corners(at, n - 1, colours);
   std::array<Extent, kChannels> down = {Extent(factors[0]), Extent(factors[1]), Extent(factors[2])};
   std::array<Extent, kChannels> up = {Extent(factors[3]), Extent(factors[4]), Extent(factors[5])};
+  TxrRandomStream draws;
   for (uint32_t u = n - 1; u > 1; u /= 2) {
     const Offsets offsets = {TxrBoundedOffset(down[0].value(), up[0].value()),
                              TxrBoundedOffset(down[1].value(), up[1].value()),
                              TxrBoundedOffset(down[2].value(), up[2].value())};
-    level(at, n, u, offsets);
+    level(at, n, u, offsets, draws);
     for (unsigned ch = 0; ch < kChannels; ++ch) {
       down[ch].shrink();
       up[ch].shrink();

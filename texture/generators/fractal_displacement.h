@@ -71,9 +71,14 @@ class TxrBoundedOffset {
   TxrBoundedOffset(int32_t down, int32_t up)
       : m_down(down), m_modulus(static_cast<uint32_t>(down + up + 1)), m_reciprocal(UINT32_MAX / m_modulus + 1u) {}
 
-  int32_t draw() const { return static_cast<int32_t>(remainder(txr_random())) - m_down; }
+  int32_t draw() const { return offset(txr_random()); }
   // The displaced value, clamped to a byte.
-  uint8_t displace(uint32_t average) const { return clamp_byte(static_cast<int32_t>(average) + draw()); }
+  uint8_t displace(uint32_t average) const { return displace(average, txr_random()); }
+  // The same with a draw the caller has taken.
+  int32_t offset(uint32_t draw) const { return static_cast<int32_t>(remainder(draw)) - m_down; }
+  uint8_t displace(uint32_t average, uint32_t draw) const {
+    return clamp_byte(static_cast<int32_t>(average) + offset(draw));
+  }
 
  private:
   uint32_t remainder(uint32_t value) const {

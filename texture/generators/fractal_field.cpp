@@ -28,8 +28,9 @@ void seed_lattice(const Lattice& at, uint32_t n, uint32_t spacing) {
 template <class Lattice>
 class Level {
  public:
-  Level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& centre, const TxrBoundedOffset& edge)
-      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_centre(centre), m_edge(edge) {}
+  Level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& centre, const TxrBoundedOffset& edge,
+        TxrRandomStream& draws)
+      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_centre(centre), m_edge(edge), m_draws(draws) {}
 
   void run() const {
     centres();
@@ -48,14 +49,14 @@ class Level {
         const uint32_t left = m_at.column(b);
         const uint32_t right = m_at.column(b + m_u);
         middle[m_at.column(b + m_h)] =
-            m_centre.displace(txr_average4(top[left], top[right], bottom[left], bottom[right]));
+            m_centre.displace(txr_average4(top[left], top[right], bottom[left], bottom[right]), m_draws.next());
       }
     }
   }
 
   uint8_t get(uint32_t r, uint32_t c) const { return *m_at.at(r, c); }
   void set_from_three(uint32_t r, uint32_t c, uint8_t a, uint8_t b, uint8_t d) const {
-    *m_at.at(r, c) = m_edge.displace(txr_average3(a, b, d));
+    *m_at.at(r, c) = m_edge.displace(txr_average3(a, b, d), m_draws.next());
   }
 
   void borders() const {
@@ -80,7 +81,8 @@ class Level {
       for (uint32_t c = first_column; c < m_n - 1; c += m_u) {
         const uint32_t here = m_at.column(c);
         line[here] = m_edge.displace(
-            txr_average4(above[here], line[m_at.column(c - m_h)], below[here], line[m_at.column(c + m_h)]));
+            txr_average4(above[here], line[m_at.column(c - m_h)], below[here], line[m_at.column(c + m_h)]),
+            m_draws.next());
       }
     }
   }
@@ -91,6 +93,7 @@ class Level {
   uint32_t m_h;
   const TxrBoundedOffset& m_centre;
   const TxrBoundedOffset& m_edge;
+  TxrRandomStream& m_draws;
 };
 
 struct FieldParams {
@@ -108,11 +111,12 @@ void displace(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams
   TxrRangePair pair2(p.bias2);
   const double factor1 = txr_decay_factor(p.decay1);
   const double factor2 = txr_decay_factor(p.decay2);
+  TxrRandomStream draws;
   for (uint32_t u = spacing; u > 1; u /= 2) {
     const TxrBoundedOffset centre(txr_mean_extent(pair1.down_real, pair2.down_real),
                                   txr_mean_extent(pair1.up_real, pair2.up_real));
     const TxrBoundedOffset edge(pair1.down, pair1.up);
-    Level<Lattice>(at, n, u, centre, edge).run();
+    Level<Lattice>(at, n, u, centre, edge, draws).run();
     pair1.shrink(factor1);
     pair2.shrink(factor2);
   }

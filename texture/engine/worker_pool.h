@@ -1,0 +1,48 @@
+// Work that splits into independent parts, spread over a few threads.
+//
+// One pool serves every thread of the process, so hosts that render on
+// several threads at once share its workers instead of multiplying them: the
+// pool never has more threads than the machine has, counting the callers'.
+// The caller always works on its own job too, and a job started from inside a
+// part runs on the spot, so nothing waits for a worker that cannot come.
+#pragma once
+
+#include <cstdint>
+
+namespace pnv::texture {
+
+// fn(context, part) for part = 0 .. parts - 1, in any order and possibly at
+// the same time; returns when all have run. Parts must not touch each
+// other's data.
+void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context);
+
+// How many parts a job of `units` units (pixels, points) is worth splitting
+// into: one below `min_units_per_part` a part, never more than the threads.
+uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part);
+
+template <class Fn>
+void txr_for_parts(uint32_t parts, Fn&& fn) {
+  if (parts <= 1) {
+    if (parts == 1) fn(0u);
+    return;
+  }
+  txr_run_parts(
+      parts, [](void* c, uint32_t part) { (*static_cast<Fn*>(c))(part); }, &fn);
+}
+
+// Rows [0, rows) split into bands of whole rows, fn(first, end) per band;
+// areas below about 64K units stay on the calling thread.
+inline constexpr uint64_t kTxrUnitsPerPart = 1u << 16;
+
+template <class Fn>
+void txr_for_row_bands(uint32_t rows, uint64_t units_per_row, Fn&& fn) {
+  uint32_t parts = txr_part_count(uint64_t{rows} * units_per_row, kTxrUnitsPerPart);
+  if (parts > rows) parts = rows;
+  txr_for_parts(parts, [&](uint32_t part) {
+    const auto first = static_cast<uint32_t>(uint64_t{rows} * part / parts);
+    const auto end = static_cast<uint32_t>(uint64_t{rows} * (part + 1) / parts);
+    fn(first, end);
+  });
+}
+
+}  // namespace pnv::texture
