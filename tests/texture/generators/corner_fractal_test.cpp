@@ -10,15 +10,8 @@
 #include "leak_check.h"
 #include "testsupport.h"
 
-namespace pnv::texture {
+namespace pnv::texture::test {
 namespace {
-
-using test::displaced;
-using test::draw_at;
-using test::draws;
-using test::TestSquare;
-
-constexpr std::array<unsigned, 3> kByteOf = {2, 1, 0};  // red, green, blue
 
 // Twelve distinct corner bytes: corners (0,0), (0,S-1), (S-1,S-1), (S-1,0).
 constexpr TxrCornerColours kCorners = {10, 20, 30, 200, 150, 100, 90, 250, 5, 60, 70, 240};
@@ -124,9 +117,9 @@ TEST_F(CornerFractal, DrawsThreeValuesPerComputedPointAndNeverSeeds) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     TestSquare square(cases[i].side);
-    txr_seed(700);
-    txr_corner_fractal(square.plane(), {500, 500, 500, 500, 500, 500}, kCorners);
-    const uint16_t next = txr_random();
+    const uint16_t next = next_after(700, [&] {
+      txr_corner_fractal(square.plane(), {500, 500, 500, 500, 500, 500}, kCorners);
+    });
     EXPECT_EQ(next, draw_at(700, cases[i].draws));
   }
 }
@@ -152,29 +145,18 @@ TEST_F(CornerFractal, GrowingRangesStayBoundedAndSaturate) {
 }
 
 TEST_F(CornerFractal, SmallSidesAndAMissingIndexMapWriteAndDrawNothing) {
-  struct Case {
-    uint16_t side;
-    unsigned fault;
-  };
-  const Case cases[] = {
+  const UntouchedCase cases[] = {
       /* 0 */ {1, 0},
       /* 1 */ {2, 0},
       /* 2 */ {6, PNV_FAULT_ALLOC},
       /* 3 */ {6, PNV_FAULT_LOCK},
   };
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side, 3);
-    const auto before = square.bytes();
-    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
-    txr_seed(44);
-    txr_corner_fractal(square.plane(), {500, 500, 500, 500, 500, 500}, kCorners);
-    const uint16_t next = txr_random();
-    PnvFaultDisarm();
-    EXPECT_EQ(square.bytes(), before);
-    EXPECT_EQ(next, draw_at(44, 0));
-  }
+  expect_untouched(
+      cases, 44, [](uint16_t side) { return TestSquare(side, 3); },
+      [](TestSquare& square) {
+        txr_corner_fractal(square.plane(), {500, 500, 500, 500, 500, 500}, kCorners);
+      });
 }
 
 }  // namespace
-}  // namespace pnv::texture
+}  // namespace pnv::texture::test

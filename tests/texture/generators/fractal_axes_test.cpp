@@ -8,13 +8,8 @@
 #include "leak_check.h"
 #include "testsupport.h"
 
-namespace pnv::texture {
+namespace pnv::texture::test {
 namespace {
-
-using test::displaced;
-using test::draw_at;
-using test::draws;
-using test::TestSquare;
 
 class FractalAxes : public pnv::test::LeakCheckedTest {};
 
@@ -81,37 +76,23 @@ TEST_F(FractalAxes, LeavesTheSourceReseededAndAdvancedPerLevel) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     TestSquare square(cases[i].side);
-    txr_seed(seed);
-    txr_fractal_axes(square.plane(), cases[i].detail, 500, 500, 500, 500);
-    const uint16_t next = txr_random();
+    const uint16_t next =
+        next_after(seed, [&] { txr_fractal_axes(square.plane(), cases[i].detail, 500, 500, 500, 500); });
     EXPECT_EQ(next, draw_at(first_draw, cases[i].draws));
     EXPECT_TRUE(square.margins_intact());
   }
 }
 
 TEST_F(FractalAxes, SmallSidesAndAMissingIndexMapWriteAndDrawNothing) {
-  struct Case {
-    uint16_t side;
-    unsigned fault;
-  };
-  const Case cases[] = {
+  const UntouchedCase cases[] = {
       /* 0 */ {2, 0},
       /* 1 */ {12, PNV_FAULT_ALLOC},
       /* 2 */ {12, PNV_FAULT_LOCK},
   };
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side, 200);
-    const auto before = square.bytes();
-    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
-    txr_seed(17);
-    txr_fractal_axes(square.plane(), 1000, 500, 500, 500, 500);
-    const uint16_t next = txr_random();
-    PnvFaultDisarm();
-    EXPECT_EQ(square.bytes(), before);
-    EXPECT_EQ(next, draw_at(17, 0));
-  }
+  expect_untouched(
+      cases, 17, [](uint16_t side) { return TestSquare(side, 200); },
+      [](TestSquare& square) { txr_fractal_axes(square.plane(), 1000, 500, 500, 500, 500); });
 }
 
 }  // namespace
-}  // namespace pnv::texture
+}  // namespace pnv::texture::test

@@ -10,13 +10,8 @@
 #include "leak_check.h"
 #include "testsupport.h"
 
-namespace pnv::texture {
+namespace pnv::texture::test {
 namespace {
-
-using test::displaced;
-using test::draw_at;
-using test::draws;
-using test::kMarker;
 
 // Entries of 3 bytes, each with the line byte in the middle so that writes to
 // the wrong byte or past the end show; two entries of marker at the end.
@@ -24,6 +19,7 @@ class LineBuffer {
  public:
   explicit LineBuffer(uint16_t count) : m_count(count), m_bytes(3u * (count + 2u), kMarker) {}
   uint8_t* line() { return m_bytes.data() + 1; }
+  uint16_t count() const { return m_count; }
   uint8_t at(uint32_t i) const { return m_bytes[3 * i + 1]; }
   bool others_untouched() const {
     for (size_t i = 0; i < m_bytes.size(); ++i) {
@@ -115,9 +111,8 @@ TEST_F(FractalLine, LeavesTheSourceReseededAndAdvancedByOneDrawPerMidpoint) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     LineBuffer buffer(cases[i].count);
-    txr_seed(seed);
-    txr_fractal_line(buffer.line(), cases[i].count, cases[i].detail, 500, 500);
-    const uint16_t next = txr_random();
+    const uint16_t next =
+        next_after(seed, [&] { txr_fractal_line(buffer.line(), cases[i].count, cases[i].detail, 500, 500); });
     EXPECT_EQ(next, draw_at(first_draw, cases[i].midpoints));
     EXPECT_TRUE(buffer.others_untouched());
   }
@@ -142,11 +137,7 @@ TEST_F(FractalLine, FullDecayMakesEveryLevelAfterTheFirstAPlainAverage) {
 }
 
 TEST_F(FractalLine, ShortLinesUnmappableLinesAndAMissingIndexMapWriteAndDrawNothing) {
-  struct Case {
-    uint16_t count;
-    unsigned fault;  // 0: none
-  };
-  const Case cases[] = {
+  const UntouchedCase cases[] = {
       /* 0 */ {0, 0},
       /* 1 */ {2, 0},
       /* 2 */ {640, PNV_FAULT_ALLOC},
@@ -154,19 +145,9 @@ TEST_F(FractalLine, ShortLinesUnmappableLinesAndAMissingIndexMapWriteAndDrawNoth
       /* 4 */ {32770, 0},  // widths whose lattice would not fit 16 bits
       /* 5 */ {65535, 0},
   };
-  const uint16_t seed = 31;
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    LineBuffer buffer(cases[i].count);
-    const auto before = buffer.bytes();
-    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
-    txr_seed(seed);
-    txr_fractal_line(buffer.line(), cases[i].count, 1000, 500, 500);
-    const uint16_t next = txr_random();
-    PnvFaultDisarm();
-    EXPECT_EQ(buffer.bytes(), before);
-    EXPECT_EQ(next, draw_at(seed, 0));
-  }
+  expect_untouched(
+      cases, 31, [](uint16_t count) { return LineBuffer(count); },
+      [](LineBuffer& buffer) { txr_fractal_line(buffer.line(), buffer.count(), 1000, 500, 500); });
 }
 
 TEST_F(FractalLine, OnlyAFoldedLineTakesAnIndexMap) {
@@ -183,4 +164,4 @@ TEST_F(FractalLine, OnlyAFoldedLineTakesAnIndexMap) {
 }
 
 }  // namespace
-}  // namespace pnv::texture
+}  // namespace pnv::texture::test

@@ -11,11 +11,8 @@
 #include "leak_check.h"
 #include "testsupport.h"
 
-namespace pnv::texture {
+namespace pnv::texture::test {
 namespace {
-
-using test::draw_at;
-using test::TestSquare;
 
 using Grid3 = std::array<std::array<uint8_t, 3>, 3>;
 
@@ -159,25 +156,16 @@ TEST_F(FractalRefine, CornersAndTheRandomSourceAreNeverTouched) {
 }
 
 TEST_F(FractalRefine, SmallSidesAndAMissingIndexMapChangeNothing) {
-  struct Case {
-    uint16_t side;
-    unsigned fault;
-  };
-  const Case cases[] = {
+  const UntouchedCase cases[] = {
       /* 0 */ {2, 0},
       /* 1 */ {6, PNV_FAULT_ALLOC},
       /* 2 */ {6, PNV_FAULT_LOCK},
   };
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side, 77);
-    const auto before = square.bytes();
-    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
-    txr_fractal_refine(square.plane(), 100);
-    PnvFaultDisarm();
-    EXPECT_EQ(square.bytes(), before);
-  }
+  // Refinement never draws, so there is no seed to compare against.
+  expect_untouched(
+      cases, std::nullopt, [](uint16_t side) { return TestSquare(side, 77); },
+      [](TestSquare& square) { txr_fractal_refine(square.plane(), 100); });
 }
 
 }  // namespace
-}  // namespace pnv::texture
+}  // namespace pnv::texture::test

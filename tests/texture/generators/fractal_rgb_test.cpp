@@ -10,24 +10,25 @@
 #include "leak_check.h"
 #include "testsupport.h"
 
-namespace pnv::texture {
+namespace pnv::texture::test {
 namespace {
 
-using test::displaced;
-using test::draw_at;
-using test::draws;
-using test::TestSquare;
+// A channel's biases and decays, and the ranges they give the level a test
+// looks at.
+struct Channel {
+  TxrFieldSet set;
+  int centre_down, centre_up, edge_down, edge_up;
+};
 
-constexpr std::array<unsigned, 3> kByteOf = {2, 1, 0};  // red, green, blue
+void fill(TestSquare& square, uint16_t seed, const Channel (&channels)[3]) {
+  txr_seed(seed);
+  txr_fractal_rgb(square.plane(), 1000, channels[0].set, channels[1].set, channels[2].set);
+}
 
 class FractalRgb : public pnv::test::LeakCheckedTest {};
 
 TEST_F(FractalRgb, ThreeByThreeTakesThreeDrawsPerPointRedFirst) {
   // Each channel gets biases that give it its own centre and edge ranges.
-  struct Channel {
-    TxrFieldSet set;
-    int centre_down, centre_up, edge_down, edge_up;
-  };
   const Channel channels[3] = {
       /* red */ {{0, 0, 500, 500}, 127, 128, 127, 128},
       /* green */ {{0, 0, 0, 1000}, 128, 128, 255, 0},
@@ -37,8 +38,7 @@ TEST_F(FractalRgb, ThreeByThreeTakesThreeDrawsPerPointRedFirst) {
   const auto s = draws(seed, 13);
   const auto q = draws(s[0], 15);
   TestSquare square(3);
-  txr_seed(seed);
-  txr_fractal_rgb(square.plane(), 1000, channels[0].set, channels[1].set, channels[2].set);
+  fill(square, seed, channels);
 
   for (unsigned ch = 0; ch < 3; ++ch) {
     SCOPED_TRACE(ch);
@@ -69,11 +69,7 @@ TEST_F(FractalRgb, TheSecondLevelRunsItsPassesInOrderWithShrunkRanges) {
   // 5 x 5: the first level takes draws 0..14 after the reseed. The second
   // takes 15..26 for the four centres, 27..50 for the eight border points,
   // then 51..56 for the inner vertical edges (1, 2), (3, 2) and 57..62 for the
-  // inner horizontal edges (2, 1), (2, 3).
-  struct Channel {
-    TxrFieldSet set;
-    int centre_down, centre_up, edge_down, edge_up;  // second-level ranges
-  };
+  // inner horizontal edges (2, 1), (2, 3). The ranges are the second level's.
   const Channel channels[3] = {
       /* red: no decay */ {{0, 0, 500, 500}, 127, 128, 127, 128},
       /* green: halved, 63.5 rounds up */ {{500, 500, 500, 500}, 64, 64, 64, 64},
@@ -82,8 +78,7 @@ TEST_F(FractalRgb, TheSecondLevelRunsItsPassesInOrderWithShrunkRanges) {
   const uint16_t seed = 2718;
   const auto q = draws(draw_at(seed, 0), 63);
   TestSquare square(5);
-  txr_seed(seed);
-  txr_fractal_rgb(square.plane(), 1000, channels[0].set, channels[1].set, channels[2].set);
+  fill(square, seed, channels);
   for (unsigned ch = 0; ch < 3; ++ch) {
     SCOPED_TRACE(ch);
     const Channel& k = channels[ch];
@@ -121,9 +116,7 @@ TEST_F(FractalRgb, LeavesTheSourceReseededAndAdvancedByThreeDrawsPerPoint) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     TestSquare square(cases[i].side);
-    txr_seed(seed);
-    txr_fractal_rgb(square.plane(), cases[i].detail, set, set, set);
-    const uint16_t next = txr_random();
+    const uint16_t next = next_after(seed, [&] { txr_fractal_rgb(square.plane(), cases[i].detail, set, set, set); });
     EXPECT_EQ(next, draw_at(first_draw, cases[i].draws));
     EXPECT_TRUE(square.margins_intact());
   }
@@ -172,29 +165,16 @@ TEST_F(FractalRgb, EqualSetsStillGiveThreeDifferentPlanes) {
 }
 
 TEST_F(FractalRgb, SmallSidesAndAMissingIndexMapWriteAndDrawNothing) {
-  struct Case {
-    uint16_t side;
-    unsigned fault;
-  };
-  const Case cases[] = {
+  const UntouchedCase cases[] = {
       /* 0 */ {2, 0},
       /* 1 */ {10, PNV_FAULT_ALLOC},
       /* 2 */ {10, PNV_FAULT_LOCK},
   };
   const TxrFieldSet set;
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side, 9);
-    const auto before = square.bytes();
-    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
-    txr_seed(12);
-    txr_fractal_rgb(square.plane(), 1000, set, set, set);
-    const uint16_t next = txr_random();
-    PnvFaultDisarm();
-    EXPECT_EQ(square.bytes(), before);
-    EXPECT_EQ(next, draw_at(12, 0));
-  }
+  expect_untouched(
+      cases, 12, [](uint16_t side) { return TestSquare(side, 9); },
+      [&](TestSquare& square) { txr_fractal_rgb(square.plane(), 1000, set, set, set); });
 }
 
 }  // namespace
-}  // namespace pnv::texture
+}  // namespace pnv::texture::test

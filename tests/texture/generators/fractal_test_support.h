@@ -1,14 +1,21 @@
 // Helpers the fractal generator tests share: the random sequence as a list,
-// the expected displaced byte, and a small square of 3-byte pixels whose row
+// the expected displaced byte, a small square of 3-byte pixels whose row
 // padding and tail are filled with a marker so that stride and overrun faults
-// show.
+// show, and the scenario of a generator that must leave its buffer and the
+// random source alone.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "fractal_field.h"
 #include "random_source.h"
+#include "testsupport.h"
 #include "txr_types.h"
 
 namespace pnv::texture::test {
@@ -28,6 +35,18 @@ inline uint16_t draw_at(uint16_t seed, size_t index) { return draws(seed, index 
 inline uint8_t displaced(int average, uint16_t draw, int down, int up) {
   return clamp_byte(average + draw % (down + up + 1) - down);
 }
+
+// The value the source gives next after seeding with `seed` and running
+// `generate`.
+template <typename Generate>
+uint16_t next_after(uint16_t seed, Generate generate) {
+  txr_seed(seed);
+  generate();
+  return txr_random();
+}
+
+// Where red, green and blue sit in a pixel.
+inline constexpr std::array<unsigned, 3> kByteOf = {2, 1, 0};
 
 inline constexpr uint8_t kMarker = 0xA5;
 
@@ -73,5 +92,37 @@ class TestSquare {
   uint16_t m_stride;
   std::vector<uint8_t> m_bytes;
 };
+
+// A buffer the generator must leave as it is: a size it refuses, or a good
+// size with the first allocation or lock of its index map failing.
+struct UntouchedCase {
+  uint16_t size;
+  unsigned fault;  // 0: none
+};
+
+// For each case, makes a buffer with `make(size)` and runs `generate` on it
+// with the case's fault armed; no byte may change. With a seed, the run is
+// seeded with it and must not draw either.
+template <typename Make, typename Generate>
+void expect_untouched(std::span<const UntouchedCase> cases, std::optional<uint16_t> seed, Make make,
+                      Generate generate) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto buffer = make(cases[i].size);
+    const auto before = buffer.bytes();
+    if (cases[i].fault != 0) PnvFaultArm(cases[i].fault, 1, FALSE);
+    std::optional<uint16_t> next;
+    if (seed) {
+      next = next_after(*seed, [&] { generate(buffer); });
+    } else {
+      generate(buffer);
+    }
+    PnvFaultDisarm();
+    EXPECT_EQ(buffer.bytes(), before);
+    if (seed) {
+      EXPECT_EQ(*next, draw_at(*seed, 0));
+    }
+  }
+}
 
 }  // namespace pnv::texture::test
