@@ -18,8 +18,11 @@ constexpr int kUninitialisedByte = 0xCB;
 constexpr UINT kKeptFlags = GMEM_MOVEABLE | GMEM_DISCARDABLE | GMEM_DDESHARE;
 
 std::byte* new_bytes(DWORD size, bool zero) {
-  auto* p = static_cast<std::byte*>(std::malloc(size == 0 ? 1 : size));
-  if (p) std::memset(p, zero ? 0 : kUninitialisedByte, size);
+  const size_t bytes = size == 0 ? 1 : size;
+  // calloc hands out already-zero pages for large blocks instead of writing them.
+  if (zero) return static_cast<std::byte*>(std::calloc(bytes, 1));
+  auto* p = static_cast<std::byte*>(std::malloc(bytes));
+  if (p) std::memset(p, kUninitialisedByte, size);
   return p;
 }
 
