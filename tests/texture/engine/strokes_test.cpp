@@ -113,46 +113,43 @@ struct Stroke {
   std::array<uint8_t, 3> bgr;
 };
 
-TEST(StrokeScatter, OneStepStrokesLandWhereTheirDrawsSay) {
+using Scatter = void (*)(const TxrArea&, uint16_t, uint16_t, uint16_t, TxrColour, TxrColour);
+
+// Four one-step strokes of `scatter` from `seed` on a black 23 x 11 canvas,
+// colours A = red and B = blue. Each stroke reseeds with the next of a base
+// drawn first, then draws x, y, direction and steps; `colour` draws the rest.
+template <typename Colour>
+void expect_one_step_strokes(uint16_t seed, Scatter scatter, Colour colour) {
   const uint16_t width = 23, rows = 11;
-  // Blend: per stroke x, y, direction, steps, weight w, with red = w and
-  // blue = 255 - w for colours A = red and B = blue.
-  {
-    Canvas canvas(width, rows, {0, 0, 0});
-    txr_seed(321);
-    uint16_t base = txr_random();
-    std::vector<Stroke> expected;
-    for (int i = 0; i < 4; ++i) {
-      txr_seed(base++);
-      const int x = txr_random() % width, y = txr_random() % rows;
-      txr_skip_random(2);
-      const uint8_t w = txr_random() % 256;
-      expected.push_back({x, y, {static_cast<uint8_t>(255 - w), 0, w}});
-    }
-    txr_seed(321);
-    txr_strokes_blend(canvas.area(), 4, 1, 1, TxrColour{255, 0, 0}, TxrColour{0, 0, 255});
-    for (const Stroke& s : expected) EXPECT_EQ(canvas.at(s.x, s.y), s.bgr) << s.x << "," << s.y;
+  Canvas canvas(width, rows, {0, 0, 0});
+  txr_seed(seed);
+  uint16_t base = txr_random();
+  std::vector<Stroke> expected;
+  for (int i = 0; i < 4; ++i) {
+    txr_seed(base++);
+    const int x = txr_random() % width, y = txr_random() % rows;
+    txr_skip_random(2);
+    expected.push_back({x, y, colour()});
   }
+  txr_seed(seed);
+  scatter(canvas.area(), 4, 1, 1, TxrColour{255, 0, 0}, TxrColour{0, 0, 255});
+  for (const Stroke& s : expected) EXPECT_EQ(canvas.at(s.x, s.y), s.bgr) << s.x << "," << s.y;
+}
+
+TEST(StrokeScatter, OneStepStrokesLandWhereTheirDrawsSay) {
+  // Blend: a weight w per stroke, with red = w and blue = 255 - w.
+  expect_one_step_strokes(321, txr_strokes_blend, [] {
+    const uint8_t w = txr_random() % 256;
+    return std::array<uint8_t, 3>{static_cast<uint8_t>(255 - w), 0, w};
+  });
   // Range: channels drawn red, green, blue after the position; the pairs are
   // ordered, so A = (255, 0, 0), B = (0, 0, 255) spans 0..255 in red and blue.
-  {
-    Canvas canvas(width, rows, {0, 0, 0});
-    txr_seed(654);
-    uint16_t base = txr_random();
-    std::vector<Stroke> expected;
-    for (int i = 0; i < 4; ++i) {
-      txr_seed(base++);
-      const int x = txr_random() % width, y = txr_random() % rows;
-      txr_skip_random(2);
-      const uint8_t red = txr_random() % 256;
-      txr_skip_random(1);
-      const uint8_t blue = txr_random() % 256;
-      expected.push_back({x, y, {blue, 0, red}});
-    }
-    txr_seed(654);
-    txr_strokes_range(canvas.area(), 4, 1, 1, TxrColour{255, 0, 0}, TxrColour{0, 0, 255});
-    for (const Stroke& s : expected) EXPECT_EQ(canvas.at(s.x, s.y), s.bgr) << s.x << "," << s.y;
-  }
+  expect_one_step_strokes(654, txr_strokes_range, [] {
+    const uint8_t red = txr_random() % 256;
+    txr_skip_random(1);
+    const uint8_t blue = txr_random() % 256;
+    return std::array<uint8_t, 3>{blue, 0, red};
+  });
 }
 
 TEST(StrokeScatter, BranchesDrawColourThenRowThenColumn) {
@@ -182,7 +179,6 @@ TEST(StrokeScatter, BranchesDrawColourThenRowThenColumn) {
 }
 
 TEST(StrokeScatter, ReversedStepRangesAreOrdered) {
-  using Scatter = void (*)(const TxrArea&, uint16_t, uint16_t, uint16_t, TxrColour, TxrColour);
   const Scatter scatters[] = {txr_strokes_blend, txr_strokes_range};
   for (Scatter scatter : scatters) {
     Canvas forward(19, 17), reversed(19, 17);

@@ -55,17 +55,20 @@ void sine_weave_by_hand(const TxrArea& area, double base, bool tangent) {
   p.combine(area);
 }
 
+// A fractal line from `seed` in the scratch profile, stretched to 0..255.
+void stretched_line(Profiles& p, uint16_t seed, uint16_t decay) {
+  txr_seed(seed);
+  txr_fractal_line(p.e.data(), kWidth, 1000, decay, 500);
+  txr_stretch_field(Profiles::of(p.e));
+}
+
 void fractal_weave_by_hand(const TxrArea& area, uint16_t percentage) {
   Profiles p;
   const double m = kPi * percentage / 25;
   const uint16_t r = txr_random();
-  txr_seed(r);
-  txr_fractal_line(p.e.data(), kWidth, 1000, 500, 500);
-  txr_stretch_field(Profiles::of(p.e));
+  stretched_line(p, r, 500);
   txr_sin_transfer(Profiles::of(p.p1), p.e.data(), m * 0.5);
-  txr_seed(static_cast<uint16_t>(r + 1));
-  txr_fractal_line(p.e.data(), kWidth, 1000, 500, 500);
-  txr_stretch_field(Profiles::of(p.e));
+  stretched_line(p, static_cast<uint16_t>(r + 1), 500);
   txr_sin_transfer(Profiles::of(p.p3), p.e.data(), m);
   txr_seed(static_cast<uint16_t>(r + 2));
   txr_fill_field(Profiles::of(p.p4), txr_random() % 256);
@@ -78,14 +81,10 @@ void fractal_cos_weave_by_hand(const TxrArea& area, uint16_t percentage) {
   Profiles p;
   const double m = kPi * percentage / 100;
   const uint16_t r = txr_random();
-  txr_seed(r);
-  txr_fractal_line(p.e.data(), kWidth, 1000, 750, 500);
-  txr_stretch_field(Profiles::of(p.e));
+  stretched_line(p, r, 750);
   txr_cos_transfer(Profiles::of(p.p3), p.e.data(), m);
   txr_sine_rows(Profiles::of(p.p1), 1.5 * m, 0);
-  txr_seed(static_cast<uint16_t>(r + 1));
-  txr_fractal_line(p.e.data(), kWidth, 1000, 500, 500);
-  txr_stretch_field(Profiles::of(p.e));
+  stretched_line(p, static_cast<uint16_t>(r + 1), 500);
   txr_blend_fields(Profiles::of(p.p1), p.e.data(), 850, p.p1.data());
   txr_seed(static_cast<uint16_t>(r + 2));
   txr_sine_rows(Profiles::of(p.p4), (txr_random() % 3 + 5) * 0.1, 0);
