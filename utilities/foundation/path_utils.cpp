@@ -3,6 +3,7 @@
 
 #include "kernel.h"
 #include "library_instance.h"
+#include "path_text.h"
 #include "pnvutl40_ids.h"
 #include "string_scan.h"
 #include "utils.h"
@@ -12,18 +13,6 @@ namespace {
 using namespace pnv::utl;
 
 constexpr int kEllipsisSize = 8;
-
-bool ends_in_backslash(const char* text) {
-  if (*text == '\0') return false;
-  return *AnsiPrev(text, text + std::strlen(text)) == '\\';
-}
-
-// Appends src to dest, keeping dest (of size bytes) terminated.
-void append_bounded(char* dest, const char* src, size_t size) {
-  const size_t used = std::strlen(dest);
-  if (used + 1 >= size) return;
-  lstrcpyn(dest + used, src, static_cast<INT16>(size - used));
-}
 
 const char* find_backslash(const char* from) {
   for (const char* p = from; *p != '\0'; p = next_char(p)) {

@@ -5,22 +5,9 @@
 
 namespace pnv::utl::settings {
 
-bool ends_in_backslash(const char* text) {
-  if (*text == '\0') return false;
-  return *AnsiPrev(text, text + lstrlen(text)) == '\\';
-}
-
 bool append_backslash(char* text, INT16 size) {
   if (ends_in_backslash(text)) return true;
   return append_bounded(text, "\\", size);
-}
-
-bool append_bounded(char* text, const char* tail, INT16 size) {
-  const int used = lstrlen(text);
-  const int room = size - used;  // bytes left, the terminator's included
-  if (room <= 1) return *tail == '\0';
-  lstrcpyn(text + used, tail, static_cast<INT16>(room));
-  return lstrlen(tail) < room;
 }
 
 INT16 copy_upper(const char* text, char* buffer, INT16 size) {

@@ -3,18 +3,14 @@
 // in a terminator.
 #pragma once
 
+#include "foundation/path_text.h"
 #include "wintypes.h"
 
 namespace pnv::utl::settings {
 
-bool ends_in_backslash(const char* text);
-
 // Adds a backslash unless the text already ends in one; answers false (and
 // leaves the text) when the buffer has no room for it.
 bool append_backslash(char* text, INT16 size);
-
-// Appends as much of tail as fits; answers false when some was cut.
-bool append_bounded(char* text, const char* tail, INT16 size);
 
 // Copies as much of text as fits, upper-cased; answers the length copied
 // (0, writing nothing, for a size below 1).
