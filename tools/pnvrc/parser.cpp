@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "expression.h"
+#include "picture_resources.h"
 #include "resource_data.h"
 #include "token_cursor.h"
 
@@ -18,9 +19,20 @@ struct TypeKeyword {
   uint16_t id;  // 0: known but compiled by a later version of this tool
 };
 
+struct PictureKeyword {
+  const char* word;
+  PictureKind kind;
+};
+
+constexpr PictureKeyword kPictureKeywords[] = {
+    {"BITMAP", PictureKind::kBitmap},
+    {"CURSOR", PictureKind::kCursor},
+    {"ICON", PictureKind::kIcon},
+};
+
 constexpr TypeKeyword kTypeKeywords[] = {
-    {"RCDATA", kTypeRcData}, {"CURSOR", 0},   {"BITMAP", 0}, {"ICON", 0},         {"MENU", 0},        {"MENUEX", 0},
-    {"DIALOG", 0},           {"DIALOGEX", 0}, {"FONT", 0},   {"ACCELERATORS", 0}, {"VERSIONINFO", 0},
+    {"RCDATA", kTypeRcData}, {"MENU", 0}, {"MENUEX", 0},       {"DIALOG", 0},
+    {"DIALOGEX", 0},         {"FONT", 0}, {"ACCELERATORS", 0}, {"VERSIONINFO", 0},
 };
 
 std::string upper(std::string text) {
@@ -131,6 +143,12 @@ class Parser {
     Resource r;
     r.where = m_tokens.peek().where;
     r.name = resource_name();
+    for (const PictureKeyword& k : kPictureKeywords) {
+      if (m_tokens.take_keyword(k.word)) {
+        picture(std::move(r), k);
+        return;
+      }
+    }
     r.type = resource_type();
     r.flags = memory_options(kResMoveable | kResPure);
     if (m_tokens.peek().kind == TokenKind::kString) {
@@ -139,6 +157,35 @@ class Parser {
       expect_block_open("resource data");
       r.data = read_raw_block(m_tokens);
     }
+    add_resource(std::move(r));
+  }
+
+  // Pictures always come from a file: art is kept in files that review well.
+  void picture(Resource r, const PictureKeyword& keyword) {
+    r.flags = memory_options(kResMoveable | kResPure | kResDiscardable);
+    if (m_tokens.peek().kind != TokenKind::kString)
+      fail(m_tokens.peek().where, std::string(keyword.word) + " " + r.name.describe() +
+                                      " needs the name of its picture file before " + describe(m_tokens.peek()));
+    const Token& file_token = m_tokens.next();
+    PictureFile file;
+    file.name = file_token.text;
+    file.bytes = read_data_file(file_token, m_options, m_script.files_read, file.path);
+    const uint16_t number = keyword.kind == PictureKind::kBitmap ? 0 : next_image_number(keyword.kind, r.where);
+    for (Resource& made : picture_resources(keyword.kind, r, file, number)) add_resource(std::move(made));
+  }
+
+  // Images of cursors and icons are numbered 1, 2, ... after any image
+  // resource of their type already in the script.
+  uint16_t next_image_number(PictureKind kind, const SourceLocation& where) const {
+    const ResourceId type{{}, image_type(kind)};
+    unsigned highest = 0;
+    for (const Resource& other : m_script.resources)
+      if (other.type == type && !other.name.is_name() && other.name.id > highest) highest = other.name.id;
+    if (highest >= 0xFFFF) fail(where, "no number is left for the image of this " + type.describe());
+    return static_cast<uint16_t>(highest + 1);
+  }
+
+  void add_resource(Resource r) {
     for (const Resource& other : m_script.resources) {
       if (other.type == r.type && other.name == r.name)
         fail(r.where, "resource " + r.name.describe() + " of type " + r.type.describe() + " is already defined at " +

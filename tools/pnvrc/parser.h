@@ -3,6 +3,7 @@
 //   script      := statement*
 //   statement   := STRINGTABLE options block-of-strings
 //                | name type options ( raw-block | "data file" )
+//                | name ( BITMAP | CURSOR | ICON ) options "picture file"
 //   name        := identifier | expression
 //   type        := RCDATA | identifier | expression
 //   options     := ( PRELOAD | LOADONCALL | FIXED | MOVEABLE | DISCARDABLE | PURE | IMPURE )*
@@ -11,7 +12,8 @@
 //   raw-block   := ( string | expression ) separated by optional commas
 //
 // In a raw block a string gives its bytes without a terminator and a number
-// a 16-bit little-endian word, or a 32-bit one when written with L.
+// a 16-bit little-endian word, or a 32-bit one when written with L. What a
+// picture statement makes is told in picture_resources.h.
 #pragma once
 
 #include <string>

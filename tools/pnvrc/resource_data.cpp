@@ -67,6 +67,12 @@ std::vector<uint8_t> read_raw_block(TokenCursor& tokens) {
 
 std::vector<uint8_t> read_data_file(const Token& file_name, const ParseOptions& options,
                                     std::vector<std::string>& files_read) {
+  std::string found_path;
+  return read_data_file(file_name, options, files_read, found_path);
+}
+
+std::vector<uint8_t> read_data_file(const Token& file_name, const ParseOptions& options,
+                                    std::vector<std::string>& files_read, std::string& found_path) {
   std::string written = file_name.text;
   for (char& c : written)
     if (c == '\\') c = '/';
@@ -84,6 +90,7 @@ std::vector<uint8_t> read_data_file(const Token& file_name, const ParseOptions& 
   if (!in) fail(file_name.where, "cannot open data file \"" + file_name.text + "\"");
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   files_read.push_back(std::filesystem::absolute(path).lexically_normal().string());
+  found_path = path.string();
   return bytes;
 }
 

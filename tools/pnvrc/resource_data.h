@@ -17,6 +17,9 @@ std::vector<uint8_t> read_raw_block(TokenCursor& tokens);
 // then in the include folders. Backslashes in the name are folder separators.
 std::vector<uint8_t> read_data_file(const Token& file_name, const ParseOptions& options,
                                     std::vector<std::string>& files_read);
+// The same, also answering where the file was found.
+std::vector<uint8_t> read_data_file(const Token& file_name, const ParseOptions& options,
+                                    std::vector<std::string>& files_read, std::string& found_path);
 
 bool take_block_open(TokenCursor& tokens);
 bool take_block_close(TokenCursor& tokens);
