@@ -118,3 +118,23 @@ PNV_API DWORD PnvProfileParseCount(void);
 PNV_EXTERN_C_END
 
 #endif
+
+/* ---- Beeps --------------------------------------------------------------
+ * The headless screen makes no sound. While a record runs on a thread,
+ * every MessageBeep on that thread appends its type to it. */
+#ifndef PNV_TESTSUPPORT_BEEPS_H
+#define PNV_TESTSUPPORT_BEEPS_H
+
+PNV_EXTERN_C_BEGIN
+
+/* Starts an empty record (dropping one that runs). */
+PNV_API void PnvBeepRecordStart(void);
+/* Copies up to max recorded types, oldest first, and answers how many were
+ * recorded in all. */
+PNV_API DWORD PnvBeepRecordRead(UINT* out, DWORD max);
+/* Ends the record and drops what it holds. */
+PNV_API void PnvBeepRecordStop(void);
+
+PNV_EXTERN_C_END
+
+#endif

@@ -1,7 +1,8 @@
-/* User interface services of the platform. For now: message boxes. */
+/* User interface services of the platform: message boxes, cursors and icons, beeps. */
 #ifndef PNV_USER_H
 #define PNV_USER_H
 
+#include "kernel_resources.h"
 #include "wintypes.h"
 
 PNV_EXTERN_C_BEGIN
@@ -53,6 +54,57 @@ PNV_EXTERN_C_BEGIN
 /* Shows a modal box and answers the id of the button chosen. A null caption
  * reads "Error"; a null text is empty. */
 PNV_API INT16 MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+/* ---- Cursors and icons -------------------------------------------------
+ *
+ * A cursor or icon handle is the global block of its loaded image resource,
+ * shared by every load of the same resource in the module and released with
+ * the module. The platform's own cursors and icons (instance 0) are loaded
+ * once for the life of the process. */
+
+/* The platform's cursors, for LoadCursor with instance 0 */
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZE MAKEINTRESOURCE(32640)
+#define IDC_ICON MAKEINTRESOURCE(32641)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+
+/* The platform's icons, for LoadIcon with instance 0 */
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+
+/* Find RT_GROUP_CURSOR / RT_GROUP_ICON by name and load the image it names;
+ * 0 when there is none. */
+PNV_API HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+PNV_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+/* Ends one load; FALSE for the platform's own and for anything else that is
+ * not a loaded cursor or icon. */
+PNV_API BOOL DestroyCursor(HCURSOR cursor);
+PNV_API BOOL DestroyIcon(HICON icon);
+/* The cursor shown over the screen (0: none); SetCursor answers the one it
+ * replaced. */
+PNV_API HCURSOR SetCursor(HCURSOR cursor);
+PNV_API HCURSOR GetCursor(void);
+/* Draws the icon (or a cursor) at its own size with its top-left corner at
+ * (x, y) in logical units: its mask with SRCAND, then its colours with
+ * SRCINVERT. FALSE when the handle is no cursor or icon. */
+PNV_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+
+/* ---- Sounds ------------------------------------------------------------ */
+
+/* The sound of a message box style (MB_ICONHAND ...), or 0xFFFF for the
+ * plain beep. The headless screen plays nothing; tests can record beeps
+ * (testsupport.h). */
+PNV_API void MessageBeep(UINT type);
 
 PNV_EXTERN_C_END
 
