@@ -59,28 +59,17 @@ TEST_F(FractalAxes, FullColumnDecayLeavesOnlyTheRowsRough) {
 }
 
 TEST_F(FractalAxes, LeavesTheSourceReseededAndAdvancedPerLevel) {
-  struct Case {
-    uint16_t side;
-    uint16_t detail;
-    size_t draws;  // the sum of 3w^2 + 2w over the levels
-  };
-  const Case cases[] = {
+  // Draws: the sum of 3w^2 + 2w over the levels.
+  const DrawCountCase cases[] = {
       /* 0 */ {3, 1000, 5},
       /* 1 */ {17, 1000, 285},  // w = 1, 2, 4, 8
       /* 2 */ {12, 1000, 285},  // folded onto 17
       /* 3 */ {9, 500, 56},     // spacing 2
       /* 4 */ {9, 0, 0},
   };
-  const uint16_t seed = 61;
-  const uint16_t first_draw = draw_at(seed, 0);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side);
-    const uint16_t next =
-        next_after(seed, [&] { txr_fractal_axes(square.plane(), cases[i].detail, 500, 500, 500, 500); });
-    EXPECT_EQ(next, draw_at(first_draw, cases[i].draws));
-    EXPECT_TRUE(square.margins_intact());
-  }
+  expect_reseeded_and_advanced(cases, 61, &TestSquare::margins_intact, [](TestSquare& square, uint16_t detail) {
+    txr_fractal_axes(square.plane(), detail, 500, 500, 500, 500);
+  });
 }
 
 TEST_F(FractalAxes, SmallSidesAndAMissingIndexMapWriteAndDrawNothing) {

@@ -92,12 +92,8 @@ TEST_F(FractalLine, AFoldedLineSeedsInOneDimensionAndLaterWritesWin) {
 }
 
 TEST_F(FractalLine, LeavesTheSourceReseededAndAdvancedByOneDrawPerMidpoint) {
-  struct Case {
-    uint16_t count;
-    uint16_t detail;
-    size_t midpoints;  // N - 1 - (N - 1) / spacing
-  };
-  const Case cases[] = {
+  // Draws: one per midpoint, N - 1 - (N - 1) / spacing.
+  const DrawCountCase cases[] = {
       /* 0 */ {257, 1000, 255},   // the colour tables: spacing 256
       /* 1 */ {257, 0, 0},        // every element random
       /* 2 */ {1025, 500, 992},   // spacing 32
@@ -106,16 +102,9 @@ TEST_F(FractalLine, LeavesTheSourceReseededAndAdvancedByOneDrawPerMidpoint) {
       /* 5 */ {3, 1000, 1},
       /* 6 */ {32769, 1000, 32767},  // the longest line with a 16-bit lattice
   };
-  const uint16_t seed = 2024;
-  const uint16_t first_draw = draw_at(seed, 0);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    LineBuffer buffer(cases[i].count);
-    const uint16_t next =
-        next_after(seed, [&] { txr_fractal_line(buffer.line(), cases[i].count, cases[i].detail, 500, 500); });
-    EXPECT_EQ(next, draw_at(first_draw, cases[i].midpoints));
-    EXPECT_TRUE(buffer.others_untouched());
-  }
+  expect_reseeded_and_advanced(cases, 2024, &LineBuffer::others_untouched, [](LineBuffer& buffer, uint16_t detail) {
+    txr_fractal_line(buffer.line(), buffer.count(), detail, 500, 500);
+  });
 }
 
 TEST_F(FractalLine, FullDecayMakesEveryLevelAfterTheFirstAPlainAverage) {

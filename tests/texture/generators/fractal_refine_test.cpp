@@ -31,6 +31,23 @@ void load(TestSquare& square, const std::array<Grid3, 3>& pictures) {
   }
 }
 
+// Byte 0 of every pixel from a fixed formula that is neither smooth nor
+// symmetric; the refinement of it is worked out outside this code.
+void load_pattern(TestSquare& square) {
+  for (uint32_t r = 0; r < square.side(); ++r) {
+    for (uint32_t c = 0; c < square.side(); ++c) {
+      square.at(r, c) = static_cast<uint8_t>((37 * r + 23 * c + 11 * r * c) % 256);
+    }
+  }
+}
+
+template <size_t kSide>
+void expect_picture(const TestSquare& square, const std::array<std::array<uint8_t, kSide>, kSide>& expected) {
+  for (uint32_t r = 0; r < kSide; ++r) {
+    for (uint32_t c = 0; c < kSide; ++c) EXPECT_EQ(square.at(r, c), expected[r][c]) << r << ", " << c;
+  }
+}
+
 class FractalRefine : public pnv::test::LeakCheckedTest {};
 
 TEST_F(FractalRefine, ThreeByThreeFollowsTheWeightedMidpointRules) {
@@ -100,13 +117,9 @@ TEST_F(FractalRefine, TheWeightHalvesFromLevelToLevel) {
       {148, 146, 89, 114, 160},
   }};
   TestSquare square(5);
-  for (uint32_t r = 0; r < 5; ++r) {
-    for (uint32_t c = 0; c < 5; ++c) square.at(r, c) = static_cast<uint8_t>((37 * r + 23 * c + 11 * r * c) % 256);
-  }
+  load_pattern(square);
   txr_fractal_refine(square.plane(), 5);
-  for (uint32_t r = 0; r < 5; ++r) {
-    for (uint32_t c = 0; c < 5; ++c) EXPECT_EQ(square.at(r, c), kExpected[r][c]) << r << ", " << c;
-  }
+  expect_picture(square, kExpected);
 }
 
 TEST_F(FractalRefine, AFoldedSquareReadsAndWritesThroughTheIndexMap) {
@@ -122,13 +135,9 @@ TEST_F(FractalRefine, AFoldedSquareReadsAndWritesThroughTheIndexMap) {
       {185, 157, 145, 147, 104, 63},
   }};
   TestSquare square(6);
-  for (uint32_t r = 0; r < 6; ++r) {
-    for (uint32_t c = 0; c < 6; ++c) square.at(r, c) = static_cast<uint8_t>((37 * r + 23 * c + 11 * r * c) % 256);
-  }
+  load_pattern(square);
   txr_fractal_refine(square.plane(), 5);
-  for (uint32_t r = 0; r < 6; ++r) {
-    for (uint32_t c = 0; c < 6; ++c) EXPECT_EQ(square.at(r, c), kExpected[r][c]) << r << ", " << c;
-  }
+  expect_picture(square, kExpected);
   EXPECT_TRUE(square.margins_intact());
 }
 

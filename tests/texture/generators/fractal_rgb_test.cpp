@@ -98,28 +98,18 @@ TEST_F(FractalRgb, TheSecondLevelRunsItsPassesInOrderWithShrunkRanges) {
 }
 
 TEST_F(FractalRgb, LeavesTheSourceReseededAndAdvancedByThreeDrawsPerPoint) {
-  struct Case {
-    uint16_t side;
-    uint16_t detail;
-    size_t draws;  // 3 x the sum of 3w^2 + 2w over the levels
-  };
-  const Case cases[] = {
+  // Draws: 3 x the sum of 3w^2 + 2w over the levels.
+  const DrawCountCase cases[] = {
       /* 0 */ {3, 1000, 15},
       /* 1 */ {17, 1000, 855},  // w = 1, 2, 4, 8
       /* 2 */ {10, 1000, 855},  // folded onto 17: the same draws
       /* 3 */ {9, 500, 168},    // spacing 2: one level, w = 4
       /* 4 */ {9, 0, 0},
   };
-  const uint16_t seed = 808;
-  const uint16_t first_draw = draw_at(seed, 0);
   const TxrFieldSet set{300, 300, 500, 500};
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    TestSquare square(cases[i].side);
-    const uint16_t next = next_after(seed, [&] { txr_fractal_rgb(square.plane(), cases[i].detail, set, set, set); });
-    EXPECT_EQ(next, draw_at(first_draw, cases[i].draws));
-    EXPECT_TRUE(square.margins_intact());
-  }
+  expect_reseeded_and_advanced(cases, 808, &TestSquare::margins_intact, [&](TestSquare& square, uint16_t detail) {
+    txr_fractal_rgb(square.plane(), detail, set, set, set);
+  });
 }
 
 // Finest-level centres that are not exactly the average of their cell's

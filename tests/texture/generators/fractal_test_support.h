@@ -125,4 +125,29 @@ void expect_untouched(std::span<const UntouchedCase> cases, std::optional<uint16
   }
 }
 
+// A run whose draws are counted: the buffer's size, the detail, and how many
+// draws the generator takes after it has reseeded the source.
+struct DrawCountCase {
+  uint16_t size;
+  uint16_t detail;
+  size_t draws;
+};
+
+// For each case, seeds with `seed` and runs `generate(buffer, detail)` on a
+// fresh Buffer(size). The generator reseeds with the first value it draws, so
+// the source must then stand `draws` values past that reseed; `intact` says
+// whether the bytes around the picture survived.
+template <typename Buffer, typename Generate>
+void expect_reseeded_and_advanced(std::span<const DrawCountCase> cases, uint16_t seed, bool (Buffer::*intact)() const,
+                                  Generate generate) {
+  const uint16_t first_draw = draw_at(seed, 0);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    Buffer buffer(cases[i].size);
+    const uint16_t next = next_after(seed, [&] { generate(buffer, cases[i].detail); });
+    EXPECT_EQ(next, draw_at(first_draw, cases[i].draws));
+    EXPECT_TRUE((buffer.*intact)());
+  }
+}
+
 }  // namespace pnv::texture::test
