@@ -1,8 +1,9 @@
 // Helpers the fractal generator tests share: the random sequence as a list,
 // the expected displaced byte, a small square of 3-byte pixels whose row
 // padding and tail are filled with a marker so that stride and overrun faults
-// show, and the scenario of a generator that must leave its buffer and the
-// random source alone.
+// show, and two scenarios every generator runs: sizes and failures that must
+// leave the buffer and the random source alone, and the number of values a
+// run draws after it has reseeded the source.
 #pragma once
 
 #include <gtest/gtest.h>
