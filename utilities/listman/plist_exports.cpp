@@ -31,10 +31,13 @@ PNV_API WORD PLIST_DTOR(HPLIST plist) { return plist != 0 ? MemFree(plist) : 0; 
 PNV_API INT16 PLIST_PUTPROP(HPLIST plist, WORD id, const void FAR* data, WORD length) {
   LockedList locked(plist, MEM_LOCK_WRITE, Shape::plist);
   if (!locked) return kFailed;
-  bool found = false;
-  const WORD i = plist_position(locked.view(), id, &found);
+  // The walk stops at the first smaller id only when there is a value to
+  // put there; a removal looks at every id.
+  const ListView v = locked.view();
+  WORD i = 0;
+  while (i < v.count() && v.id(i) != id && !(v.id(i) < id && length != 0)) ++i;
   bool ok = true;
-  if (found) {
+  if (i < v.count() && v.id(i) == id) {
     ok = length == 0 ? remove_value(locked, i) : replace_value(locked, i, data, length);
   } else if (length != 0) {
     ok = insert_value(locked, i, id, data, length);
