@@ -233,6 +233,34 @@ TEST_F(PropertyListTest, DamagedHeadersAreRefused) {
   EXPECT_EQ(get(3), "three");
 }
 
+TEST_F(PropertyListTest, LockedLookupsStayInsideTheStatedLength) {
+  put(9, "nine");
+  put(3, "three");
+  const Bytes sound = block_bytes(m_plist);  // offsets at 8, ids at 14, values from 18
+  struct Damage {
+    size_t offset;
+    WORD value;
+    bool value_1_found;
+  };
+  const Damage damages[] = {
+      /* 0 */ {6, 200, false},  // id array past the end
+      /* 1 */ {2, 200, false},  // arrays past the end
+      /* 2 */ {4, 2, false},    // offsets over the header
+      /* 3 */ {10, 90, false},  // value 0 ends, and value 1 starts, past the end
+      /* 4 */ {8, 4, true},     // value 0 starts inside the arrays
+  };
+  for (size_t k = 0; k < std::size(damages); ++k) {
+    Bytes b = sound;
+    put_word(b, damages[k].offset, damages[k].value);
+    WORD id = 0, length = 7;
+    // Value 0 is id 9; damage to it hides it, damage to the arrays hides all.
+    EXPECT_EQ(PLIST_GETPROP(b.data(), 9, &length), nullptr) << "case " << k;
+    EXPECT_EQ(length, 0) << "case " << k;
+    EXPECT_EQ(PLIST_LGETITH(b.data(), 0, &id, &length), nullptr) << "case " << k;
+    EXPECT_EQ(PLIST_LGETITH(b.data(), 1, &id, &length) != nullptr, damages[k].value_1_found) << "case " << k;
+  }
+}
+
 // Random puts and removals against an ordered map.
 TEST_F(PropertyListTest, RandomChangesMatchAModel) {
   std::mt19937 random(99);
