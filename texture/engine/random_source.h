@@ -35,16 +35,11 @@ inline uint32_t txr_random_step(uint32_t value, uint32_t key) {
   return (mixed + key) & 0xFFFFu;
 }
 
-// The thread's generator taken into a local variable for a hot loop and put
-// back when the loop is done. While a stream is alive nothing else on the
-// thread may draw, seed or skip: those calls would act on the stale state.
-class TxrRandomStream {
+// The generator on a state in local variables, for hot loops that keep it in
+// registers.
+class TxrRandomChain {
  public:
-  TxrRandomStream() : TxrRandomStream(txr_random_state()) {}
-  explicit TxrRandomStream(TxrRandomState s) : m_value(s.value), m_key(s.counter + 113u) {}
-  ~TxrRandomStream() { txr_set_random_state(state()); }
-  TxrRandomStream(const TxrRandomStream&) = delete;
-  TxrRandomStream& operator=(const TxrRandomStream&) = delete;
+  explicit TxrRandomChain(TxrRandomState s) : m_value(s.value), m_key(s.counter + 113u) {}
 
   uint16_t next() {
     m_value = txr_random_step(m_value, m_key);
@@ -59,6 +54,17 @@ class TxrRandomStream {
  private:
   uint32_t m_value;
   uint32_t m_key;
+};
+
+// The thread's generator taken into a local chain for a loop and put back
+// when the loop is done. While a stream is alive nothing else on the thread
+// may draw, seed or skip: those calls would act on the stale state.
+class TxrRandomStream : public TxrRandomChain {
+ public:
+  TxrRandomStream() : TxrRandomChain(txr_random_state()) {}
+  ~TxrRandomStream() { txr_set_random_state(state()); }
+  TxrRandomStream(const TxrRandomStream&) = delete;
+  TxrRandomStream& operator=(const TxrRandomStream&) = delete;
 };
 
 // Unlocks and frees the block the variable holds and zeroes the variable; a

@@ -20,6 +20,19 @@ void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context);
 // into: one below `min_units_per_part` a part, never more than the threads.
 uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part);
 
+// While one of these lives, work started on this thread is not split, as
+// inside a part: the reference against which split work is checked.
+class TxrOneThreadScope {
+ public:
+  TxrOneThreadScope();
+  ~TxrOneThreadScope();
+  TxrOneThreadScope(const TxrOneThreadScope&) = delete;
+  TxrOneThreadScope& operator=(const TxrOneThreadScope&) = delete;
+
+ private:
+  bool m_was_inside;
+};
+
 template <class Fn>
 void txr_for_parts(uint32_t parts, Fn&& fn) {
   if (parts <= 1) {

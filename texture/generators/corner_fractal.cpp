@@ -4,6 +4,7 @@
 // random at the corners, so the engine's styles decide the colours.
 #include "corner_fractal.h"
 
+#include "fractal_bands.h"
 #include "fractal_displacement.h"
 
 namespace pnv::texture {
@@ -37,8 +38,8 @@ class Extent {
 
 using Offsets = std::array<TxrBoundedOffset, kChannels>;
 
-template <class Mean>
-inline void put_point(uint8_t* pixel, const Offsets& offsets, TxrRandomStream& draws, Mean&& mean) {
+template <class Draws, class Mean>
+inline void put_point(uint8_t* pixel, const Offsets& offsets, Draws& draws, Mean&& mean) {
   for (unsigned ch = 0; ch < kChannels; ++ch) {
     const uint32_t byte = kChannelByte[ch];
     pixel[byte] = offsets[ch].displace(mean(byte), draws.next());
@@ -53,38 +54,50 @@ void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& col
   }
 }
 
+// Row midpoints on every lattice row, column midpoints on every lattice
+// column (column by column), then cell centres. Each pass reads only points of
+// the passes before it, so its lines can be worked in bands.
 template <class Lattice>
-void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets, TxrRandomStream& draws) {
+void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
   const uint32_t h = u / 2;
-  for (uint32_t r = 0; r < n; r += u) {
-    uint8_t* line = at.row(r);
-    for (uint32_t c = 0; c + 1 < n; c += u) {
-      const uint32_t left = at.column(c);
-      const uint32_t right = at.column(c + u);
-      put_point(line + at.column(c + h), offsets, draws,
-                [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
+  const uint32_t cells = (n - 1) / u;
+  const uint64_t per_line = kChannels * uint64_t{cells};
+  txr_run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      uint8_t* line = at.row(j * u);
+      for (uint32_t c = 0; c + 1 < n; c += u) {
+        const uint32_t left = at.column(c);
+        const uint32_t right = at.column(c + u);
+        put_point(line + at.column(c + h), offsets, draws,
+                  [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
+      }
     }
-  }
-  for (uint32_t c = 0; c < n; c += u) {
-    const uint32_t column = at.column(c);
-    for (uint32_t r = 0; r + 1 < n; r += u) {
-      const uint8_t* top = at.row(r) + column;
-      const uint8_t* bottom = at.row(r + u) + column;
-      put_point(at.row(r + h) + column, offsets, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
+  });
+  txr_run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t column = at.column(j * u);
+      for (uint32_t r = 0; r + 1 < n; r += u) {
+        const uint8_t* top = at.row(r) + column;
+        const uint8_t* bottom = at.row(r + u) + column;
+        put_point(at.row(r + h) + column, offsets, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
+      }
     }
-  }
-  for (uint32_t r = 0; r + 1 < n; r += u) {
-    const uint8_t* top = at.row(r);
-    uint8_t* middle = at.row(r + h);
-    const uint8_t* bottom = at.row(r + u);
-    for (uint32_t c = 0; c + 1 < n; c += u) {
-      const uint32_t left = at.column(c);
-      const uint32_t right = at.column(c + u);
-      put_point(middle + at.column(c + h), offsets, draws, [&](uint32_t k) {
-        return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
-      });
+  });
+  txr_run_pass(at, n, h, u, cells, h, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t r = j * u;
+      const uint8_t* top = at.row(r);
+      uint8_t* middle = at.row(r + h);
+      const uint8_t* bottom = at.row(r + u);
+      for (uint32_t c = 0; c + 1 < n; c += u) {
+        const uint32_t left = at.column(c);
+        const uint32_t right = at.column(c + u);
+        put_point(middle + at.column(c + h), offsets, draws, [&](uint32_t k) {
+          return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
+        });
+      }
     }
-  }
+  });
 }
 
 template <class Lattice>
@@ -92,12 +105,11 @@ void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, co
   write_corners(at, n - 1, colours);
   std::array<Extent, kChannels> down = {Extent(factors[0]), Extent(factors[1]), Extent(factors[2])};
   std::array<Extent, kChannels> up = {Extent(factors[3]), Extent(factors[4]), Extent(factors[5])};
-  TxrRandomStream draws;
   for (uint32_t u = n - 1; u > 1; u /= 2) {
     const Offsets offsets = {TxrBoundedOffset(down[0].value(), up[0].value()),
                              TxrBoundedOffset(down[1].value(), up[1].value()),
                              TxrBoundedOffset(down[2].value(), up[2].value())};
-    level(at, n, u, offsets, draws);
+    level(at, n, u, offsets);
     for (unsigned ch = 0; ch < kChannels; ++ch) {
       down[ch].shrink();
       up[ch].shrink();

@@ -100,6 +100,7 @@ class TxrIdentityLattice {
   uint8_t* row(uint32_t r) const { return m_base + r * m_stride; }
   uint32_t column(uint32_t c) const { return 3u * c; }
   uint8_t* at(uint32_t r, uint32_t c) const { return row(r) + column(c); }
+  uint32_t index(uint32_t i) const { return i; }
 
  private:
   uint8_t* m_base;
@@ -112,6 +113,8 @@ class TxrMappedLattice {
   uint8_t* row(uint32_t r) const { return m_base + uint32_t{m_map[r]} * m_stride; }
   uint32_t column(uint32_t c) const { return 3u * m_map[c]; }
   uint8_t* at(uint32_t r, uint32_t c) const { return row(r) + column(c); }
+  // The element line that lattice line i lies on.
+  uint32_t index(uint32_t i) const { return m_map[i]; }
 
  private:
   uint8_t* m_base;

@@ -9,6 +9,7 @@
 // written strictly in that order.
 #include <cstdint>
 
+#include "fractal_bands.h"
 #include "fractal_displacement.h"
 #include "fractal_field.h"
 
@@ -24,57 +25,71 @@ void seed_lattice(const Lattice& at, uint32_t n, uint32_t spacing) {
   txr_seed(first_draw);
 }
 
-// One displacement level over cells of side u.
-template <class Lattice>
+// One displacement level over cells of side u. Every pass reads only points
+// of earlier passes, apart from where the index map folds, which the draws'
+// banding keeps in order.
+template <class Lattice, class Draws>
 class Level {
  public:
   Level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& centre, const TxrBoundedOffset& edge,
-        TxrRandomStream& draws)
-      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_centre(centre), m_edge(edge), m_draws(draws) {}
+        Draws& draws)
+      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_cells((n - 1) / u), m_centre(centre), m_edge(edge), m_draws(draws) {}
 
   void run() const {
     centres();
     borders();
-    inner_edges(m_h, m_u);  // vertical edges: rows between lattice rows
-    inner_edges(m_u, m_h);  // horizontal edges: inner lattice rows
+    // Vertical edges lie on the rows between lattice rows, horizontal edges
+    // on the inner lattice rows.
+    m_draws.pass(m_h, m_u, m_cells, m_h, m_cells - 1,
+                 [&](uint32_t begin, uint32_t end, auto& draws) { inner_edges(m_h, m_u, begin, end, draws); });
+    m_draws.pass(m_u, m_u, m_cells - 1, m_h, m_cells,
+                 [&](uint32_t begin, uint32_t end, auto& draws) { inner_edges(m_u, m_h, begin, end, draws); });
   }
 
  private:
   void centres() const {
-    for (uint32_t a = 0; a + m_u < m_n; a += m_u) {
-      const uint8_t* top = m_at.row(a);
-      uint8_t* middle = m_at.row(a + m_h);
-      const uint8_t* bottom = m_at.row(a + m_u);
-      for (uint32_t b = 0; b + m_u < m_n; b += m_u) {
-        const uint32_t left = m_at.column(b);
-        const uint32_t right = m_at.column(b + m_u);
-        middle[m_at.column(b + m_h)] =
-            m_centre.displace(txr_average4(top[left], top[right], bottom[left], bottom[right]), m_draws.next());
+    m_draws.pass(m_h, m_u, m_cells, m_h, m_cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+      for (uint32_t j = begin; j < end; ++j) {
+        const uint32_t a = j * m_u;
+        const uint8_t* top = m_at.row(a);
+        uint8_t* middle = m_at.row(a + m_h);
+        const uint8_t* bottom = m_at.row(a + m_u);
+        for (uint32_t b = 0; b + m_u < m_n; b += m_u) {
+          const uint32_t left = m_at.column(b);
+          const uint32_t right = m_at.column(b + m_u);
+          middle[m_at.column(b + m_h)] =
+              m_centre.displace(txr_average4(top[left], top[right], bottom[left], bottom[right]), draws.next());
+        }
       }
-    }
+    });
   }
 
   uint8_t get(uint32_t r, uint32_t c) const { return *m_at.at(r, c); }
-  void set_from_three(uint32_t r, uint32_t c, uint8_t a, uint8_t b, uint8_t d) const {
-    *m_at.at(r, c) = m_edge.displace(txr_average3(a, b, d), m_draws.next());
-  }
 
   void borders() const {
-    const uint32_t last = m_n - 1;
-    for (uint32_t a = 0; a + m_u < m_n; a += m_u) {
-      const uint32_t a2 = a + m_u;
-      const uint32_t mid = a + m_h;
-      set_from_three(mid, 0, get(a, 0), get(a2, 0), get(mid, m_h));
-      set_from_three(mid, last, get(a, last), get(a2, last), get(mid, last - m_h));
-      set_from_three(last, mid, get(last, a), get(last, a2), get(last - m_h, mid));
-      set_from_three(0, mid, get(0, a), get(0, a2), get(m_h, mid));
-    }
+    m_draws.serial(4 * uint64_t{m_cells}, [&](auto& draws) {
+      const auto set_from_three = [&](uint32_t r, uint32_t c, uint8_t a, uint8_t b, uint8_t d) {
+        *m_at.at(r, c) = m_edge.displace(txr_average3(a, b, d), draws.next());
+      };
+      const uint32_t last = m_n - 1;
+      for (uint32_t a = 0; a + m_u < m_n; a += m_u) {
+        const uint32_t a2 = a + m_u;
+        const uint32_t mid = a + m_h;
+        set_from_three(mid, 0, get(a, 0), get(a2, 0), get(mid, m_h));
+        set_from_three(mid, last, get(a, last), get(a2, last), get(mid, last - m_h));
+        set_from_three(last, mid, get(last, a), get(last, a2), get(last - m_h, mid));
+        set_from_three(0, mid, get(0, a), get(0, a2), get(m_h, mid));
+      }
+    });
   }
 
-  // Four-neighbour midpoints of the rows first_row, first_row + u, ... at the
-  // columns first_column, first_column + u, ..., all inside the border.
-  void inner_edges(uint32_t first_row, uint32_t first_column) const {
-    for (uint32_t r = first_row; r < m_n - 1; r += m_u) {
+  // Four-neighbour midpoints of the rows first_row + j * u for j in
+  // [begin, end), at the columns first_column, first_column + u, ..., all
+  // inside the border.
+  template <class Cursor>
+  void inner_edges(uint32_t first_row, uint32_t first_column, uint32_t begin, uint32_t end, Cursor& draws) const {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t r = first_row + j * m_u;
       const uint8_t* above = m_at.row(r - m_h);
       uint8_t* line = m_at.row(r);
       const uint8_t* below = m_at.row(r + m_h);
@@ -82,7 +97,7 @@ class Level {
         const uint32_t here = m_at.column(c);
         line[here] = m_edge.displace(
             txr_average4(above[here], line[m_at.column(c - m_h)], below[here], line[m_at.column(c + m_h)]),
-            m_draws.next());
+            draws.next());
       }
     }
   }
@@ -91,9 +106,10 @@ class Level {
   uint32_t m_n;
   uint32_t m_u;
   uint32_t m_h;
+  uint32_t m_cells;
   const TxrBoundedOffset& m_centre;
   const TxrBoundedOffset& m_edge;
-  TxrRandomStream& m_draws;
+  Draws& m_draws;
 };
 
 struct FieldParams {
@@ -105,21 +121,50 @@ struct FieldParams {
 };
 
 // Centres take the mean of both range pairs, every edge point pair 1 alone.
-template <class Lattice>
-void displace(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p) {
+template <class Lattice, class Draws>
+void displace_levels(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p, Draws& draws) {
   TxrRangePair pair1(p.bias1);
   TxrRangePair pair2(p.bias2);
   const double factor1 = txr_decay_factor(p.decay1);
   const double factor2 = txr_decay_factor(p.decay2);
-  TxrRandomStream draws;
   for (uint32_t u = spacing; u > 1; u /= 2) {
     const TxrBoundedOffset centre(txr_mean_extent(pair1.down_real, pair2.down_real),
                                   txr_mean_extent(pair1.up_real, pair2.up_real));
     const TxrBoundedOffset edge(pair1.down, pair1.up);
-    Level<Lattice>(at, n, u, centre, edge, draws).run();
+    Level<Lattice, Draws>(at, n, u, centre, edge, draws).run();
     pair1.shrink(factor1);
     pair2.shrink(factor2);
   }
+}
+
+// Every level takes 3 c^2 + 2 c draws for c cells a side.
+uint64_t displacement_draws(uint32_t n, uint32_t spacing) {
+  uint64_t draws = 0;
+  for (uint32_t u = spacing; u > 1; u /= 2) {
+    const uint64_t cells = (n - 1) / u;
+    draws += 3 * cells * cells + 2 * cells;
+  }
+  return draws;
+}
+
+// Large fields take their draws at once and work each pass in bands on
+// several threads; small ones, or when the buffer cannot be had, draw as
+// they go.
+
+template <class Lattice>
+void displace(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p) {
+  const uint64_t count = displacement_draws(n, spacing);
+  if (count >= kTxrBufferedDraws) {
+    const TxrDrawBuffer buffer(count);
+    if (buffer.ok()) {
+      TxrBandedDraws<Lattice> draws(at, n, buffer.data());
+      displace_levels(at, n, spacing, p, draws);
+      return;
+    }
+  }
+  TxrRandomStream stream;
+  TxrSerialDraws draws(stream);
+  displace_levels(at, n, spacing, p, draws);
 }
 
 }  // namespace

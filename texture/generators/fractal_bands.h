@@ -1,0 +1,130 @@
+// Where the draws of a displacement pass come from, and how the pass may be
+// split over threads.
+//
+// A pass visits lines (rows, or columns for a column-wise pass) in order and
+// a fixed number of points on each, one draw per point (or per channel). A
+// line reads and writes only lattice lines within `reach` of itself, and in
+// one pass nothing reads what another line of the same pass writes, so lines
+// can be worked on at the same time, each with the draws of its place in the
+// sequence, and give what the sequential walk gives. The exception is the
+// index map: where it folds lattice lines x and x + 1 onto one element line,
+// two pass lines that both reach that line must stay in one band, which then
+// works them in order. Such a fold only ties neighbours, so bands still work.
+#pragma once
+
+#include <cstdint>
+
+#include "random_blocks.h"
+#include "worker_pool.h"
+
+namespace pnv::texture {
+
+// Hands out the draws of a buffer, one after another.
+class TxrDrawCursor {
+ public:
+  explicit TxrDrawCursor(const uint16_t* next) : m_next(next) {}
+  uint16_t next() { return *m_next++; }
+
+ private:
+  const uint16_t* m_next;
+};
+
+// A displacement's draws taken in advance into a buffer: passes run in bands
+// over threads. Each pass consumes its draws from the buffer in order.
+template <class Lattice>
+class TxrBandedDraws {
+ public:
+  TxrBandedDraws(const Lattice& at, uint32_t n, const uint16_t* draws) : m_at(at), m_n(n), m_next(draws) {}
+
+  // Lines first, first + step, ... (count of them), `per_line` draws each:
+  // fn(first_index, end_index, cursor) for bands of line indices.
+  template <class Fn>
+  void pass(uint32_t first, uint32_t step, uint32_t count, uint32_t reach, uint64_t per_line, Fn&& fn) {
+    const uint16_t* const base = m_next;
+    m_next += uint64_t{count} * per_line;
+    uint32_t parts = txr_part_count(uint64_t{count} * per_line, kTxrUnitsPerPart);
+    if (parts > count) parts = count;
+    // Band p starts at the first line index at or after count * p / parts
+    // that may start a band; every band then ends where the next starts.
+    auto start_of = [&](uint32_t p) {
+      if (p == 0) return 0u;
+      if (p == parts) return count;
+      auto j = static_cast<uint32_t>(uint64_t{count} * p / parts);
+      while (j < count && !may_split(first + (j - 1) * step, step, reach)) ++j;
+      return j;
+    };
+    txr_for_parts(parts, [&](uint32_t p) {
+      const uint32_t begin = start_of(p);
+      const uint32_t end = start_of(p + 1);
+      if (begin >= end) return;
+      TxrDrawCursor cursor(base + uint64_t{begin} * per_line);
+      fn(begin, end, cursor);
+    });
+  }
+
+  // A pass worked in order on this thread.
+  template <class Fn>
+  void serial(uint64_t draws, Fn&& fn) {
+    TxrDrawCursor cursor(m_next);
+    m_next += draws;
+    fn(cursor);
+  }
+
+ private:
+  bool folds(uint32_t x) const { return x + 1 < m_n && m_at.index(x) == m_at.index(x + 1); }
+
+  // Whether lines `line` and `line + step` may go to different bands: no
+  // fold joins a lattice line the one reaches with one the other reaches.
+  bool may_split(uint32_t line, uint32_t step, uint32_t reach) const {
+    const uint32_t next = line + step;
+    const uint32_t lowest = next > reach + 1 ? next - reach - 1 : 0;
+    for (uint32_t x = lowest; x <= line + reach; ++x)
+      if (folds(x)) return false;
+    return true;
+  }
+
+  const Lattice& m_at;
+  uint32_t m_n;
+  const uint16_t* m_next;
+};
+
+// The same passes drawing straight from the thread's generator, in order on
+// this thread.
+class TxrSerialDraws {
+ public:
+  explicit TxrSerialDraws(TxrRandomStream& stream) : m_stream(stream) {}
+
+  template <class Fn>
+  void pass(uint32_t, uint32_t, uint32_t count, uint32_t, uint64_t, Fn&& fn) {
+    fn(0u, count, m_stream);
+  }
+  template <class Fn>
+  void serial(uint64_t, Fn&& fn) {
+    fn(m_stream);
+  }
+
+ private:
+  TxrRandomStream& m_stream;
+};
+
+// Passes and fields of fewer draws than this draw as they go on one thread.
+inline constexpr uint64_t kTxrBufferedDraws = 1u << 18;
+
+// One pass with draws of its own: taken at once and worked in bands when the
+// pass is large and the buffer can be had, else drawn as it goes.
+template <class Lattice, class Fn>
+void txr_run_pass(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
+                  uint64_t per_line, Fn&& fn) {
+  const uint64_t draws = uint64_t{count} * per_line;
+  if (draws >= kTxrBufferedDraws) {
+    const TxrDrawBuffer buffer(draws);
+    if (buffer.ok()) {
+      TxrBandedDraws<Lattice>(at, n, buffer.data()).pass(first, step, count, reach, per_line, fn);
+      return;
+    }
+  }
+  TxrRandomStream stream;
+  fn(0u, count, stream);
+}
+
+}  // namespace pnv::texture
