@@ -253,9 +253,9 @@ bool is_xpm(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && is_blank(text[i])) ++i;
   const std::string_view rest = text.substr(i);
-  if (!rest.starts_with("/*")) return false;
-  const std::vector<std::string> w =
-      words(rest.substr(2, rest.find("*/") == std::string_view::npos ? 0 : rest.find("*/") - 2));
+  const size_t end = rest.find("*/");
+  if (!rest.starts_with("/*") || end == std::string_view::npos) return false;
+  const std::vector<std::string> w = words(rest.substr(2, end - 2));
   return w.size() == 1 && w[0] == "XPM";
 }
 

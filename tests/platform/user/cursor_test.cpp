@@ -136,8 +136,7 @@ std::vector<BYTE> group(WORD type, WORD image) {
 
 TEST_F(CursorTest, ModuleCursorsAreCheckedBeforeTheyAreHandedOut) {
   const std::vector<BYTE> good = cursor_image(3, 2, 1, 1, {0x20, 0x00});
-  std::vector<BYTE> short_image = good;
-  short_image.pop_back();
+  const std::vector<BYTE> short_image(good.begin(), good.end() - 1);
   std::vector<BYTE> odd_height = good;
   odd_height[4 + 8] = 3;
   std::vector<BYTE> far_hot_spot = good;
@@ -175,6 +174,37 @@ TEST_F(CursorTest, ModuleCursorsAreCheckedBeforeTheyAreHandedOut) {
   EXPECT_TRUE(DestroyCursor(cursor));
   EXPECT_EQ(GetCursor(), 0);
   EXPECT_EQ(PnvGlobalHandleCount(), handles);
+  PnvUnregisterModule(module);
+}
+
+TEST_F(CursorTest, AFailedAllocationOrLockLoadsNothingAndLeavesNothing) {
+  const std::vector<BYTE> image = cursor_image(3, 2, 0, 0, {0x00, 0x00});
+  const std::vector<BYTE> directory = group(2, 1);
+  const PNV_RESOURCE_ENTRY entries[] = {
+      {{nullptr, 1}, {nullptr, 1}, 0, static_cast<DWORD>(image.size()), image.data()},
+      {{nullptr, 12}, {nullptr, 5}, 0, static_cast<DWORD>(directory.size()), directory.data()},
+  };
+  const PNV_RESOURCE_TABLE table{2, entries};
+  const HINSTANCE module = PnvRegisterModule("faults", &table);
+  const DWORD handles = PnvGlobalHandleCount();
+  // Fail each operation in turn (once, then from there on) until the load
+  // has no operation left to fail.
+  for (const bool persistent : {false, true}) {
+    DWORD nth = 1;
+    for (; nth <= 20; ++nth) {
+      PnvFaultArm(PNV_FAULT_ALLOC | PNV_FAULT_LOCK, nth, persistent);
+      const HCURSOR cursor = LoadCursor(module, MAKEINTRESOURCE(5));
+      PnvFaultDisarm();
+      EXPECT_EQ(PnvGlobalHandleCount(), handles + (cursor != 0 ? 1 : 0)) << nth << (persistent ? " on" : "");
+      if (cursor != 0) {
+        EXPECT_TRUE(DestroyCursor(cursor));
+        break;
+      }
+    }
+    EXPECT_GT(nth, 1u) << "the first operation should have failed the load";
+    EXPECT_LE(nth, 20u) << "the load never succeeded";
+    EXPECT_EQ(PnvGlobalHandleCount(), handles);
+  }
   PnvUnregisterModule(module);
 }
 
