@@ -17,10 +17,17 @@ constexpr WORD kReallocWord = 0;
 
 }  // namespace
 
+namespace pnv::utl {
+
+MEMHANDLE mem_alloc(DWORD size) { return MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size); }
+MEMHANDLE mem_realloc(MEMHANDLE handle, DWORD size) { return MemRealloc(handle, size, kReallocWord); }
+
+}  // namespace pnv::utl
+
 extern "C" PNV_API WORD UTLINTERNALALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
                                                    LPCSTR module, INT16 line) {
   *pointer = nullptr;
-  *handle = MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size);
+  *handle = pnv::utl::mem_alloc(size);
   if (*handle == 0) {
     report_fatal(UIMSG_COND_ALLOC, module, line, true);
     return 0;
@@ -40,7 +47,7 @@ extern "C" PNV_API WORD UTLINTERNALREALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void
   MemUnlock(*handle);
   // The old address is stale from here on, whatever happens next.
   *pointer = nullptr;
-  const MEMHANDLE resized = MemRealloc(*handle, size, kReallocWord);
+  const MEMHANDLE resized = pnv::utl::mem_realloc(*handle, size);
   if (resized == 0) {
     report_fatal(UIMSG_COND_RESIZE, module, line, true);
     return 0;

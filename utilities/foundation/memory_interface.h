@@ -7,6 +7,11 @@
 
 namespace pnv::utl {
 
+// The library's own requests to the memory manager, with the constant words
+// it has always passed; no reports (callers report in their own name).
+MEMHANDLE mem_alloc(DWORD size);
+MEMHANDLE mem_realloc(MEMHANDLE handle, DWORD size);
+
 // Allocates and write-locks a block of size bytes; reports failures on behalf
 // of module and line (conditions 1000 and 1001).
 template <class T>

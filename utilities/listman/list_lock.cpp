@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "foundation/fatal_report.h"
+#include "foundation/memory_interface.h"
 
 namespace pnv::utl::listman {
 namespace {
 
 constexpr const char* kModule = "listman";
-
-// The words the library passes to the memory manager with every request.
-constexpr WORD kAllocWord1 = 0;
-constexpr WORD kAllocWord2 = 1;
-constexpr WORD kAllocWord3 = 0;
-constexpr WORD kReallocWord = 0;
 
 bool is_sound(Shape shape, const BYTE* base, DWORD size) {
   return shape == Shape::plist ? is_sound_plist(base, size) : is_sound_list(base, size);
@@ -24,7 +19,7 @@ bool is_sound(Shape shape, const BYTE* base, DWORD size) {
 void report(INT16 condition, Where where) { report_fatal(condition, kModule, where.line, false); }
 
 MEMHANDLE allocate_block(DWORD size, Where where) {
-  const MEMHANDLE handle = MemAlloc(kAllocWord1, kAllocWord2, kAllocWord3, size);
+  const MEMHANDLE handle = mem_alloc(size);
   if (handle == 0) report(UIMSG_COND_ALLOC, where);
   return handle;
 }
@@ -51,7 +46,7 @@ bool LockedList::resize(DWORD size) {
   if (!fits_block(size)) return false;
   const DWORD old_size = MemSize(m_handle);
   unlock();
-  if (MemRealloc(m_handle, size, kReallocWord) == 0) {
+  if (mem_realloc(m_handle, size) == 0) {
     report(UIMSG_COND_RESIZE, m_where);
     return false;
   }
@@ -59,7 +54,7 @@ bool LockedList::resize(DWORD size) {
   if (m_base == nullptr) {
     // The header still describes the old contents; give back what it does
     // not cover so the block matches it again.
-    if (size > old_size) MemRealloc(m_handle, old_size, kReallocWord);
+    if (size > old_size) mem_realloc(m_handle, old_size);
     report(UIMSG_COND_LOCK, m_where);
     return false;
   }
@@ -71,7 +66,7 @@ std::vector<BYTE> LockedList::snapshot() const { return std::vector<BYTE>(m_base
 bool LockedList::shrink(DWORD size, const std::vector<BYTE>& old_contents) {
   if (size == old_contents.size()) return true;
   unlock();
-  if (MemRealloc(m_handle, size, kReallocWord) != 0) return true;
+  if (mem_realloc(m_handle, size) != 0) return true;
   report(UIMSG_COND_RESIZE, m_where);
   // One box per failed call: a failure to put things back is not shown.
   if (auto* base = static_cast<BYTE*>(MemLock(m_handle, MEM_LOCK_WRITE))) {
