@@ -17,9 +17,11 @@ uint64_t lattice_size(uint32_t side) {
 void run_floor(benchmark::State& state) {
   const uint64_t draws = fractal_field_draws(static_cast<uint32_t>(state.range(0)));
   for (auto _ : state) {
-    pnv::texture::txr_seed(1);
+    // The one chain of draws at its own pace: the generator in registers, as
+    // the engine's tightest loops use it, on one thread.
+    pnv::texture::TxrRandomChain chain(pnv::texture::TxrRandomState{1, 0});
     uint32_t sum = 0;
-    for (uint64_t i = 0; i < draws; ++i) sum += pnv::texture::txr_random();
+    for (uint64_t i = 0; i < draws; ++i) sum += chain.next();
     pnv::texture::txr_seed(static_cast<uint16_t>(sum));  // the field reseeds once, too
     benchmark::DoNotOptimize(sum);
   }

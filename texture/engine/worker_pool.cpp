@@ -113,7 +113,7 @@ TxrOneThreadScope::TxrOneThreadScope() : m_was_inside(t_inside_part) { t_inside_
 TxrOneThreadScope::~TxrOneThreadScope() { t_inside_part = m_was_inside; }
 
 uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part) {
-  if (t_inside_part || units < 2 * min_units_per_part) return 1;
+  if (t_inside_part || units < kTxrSplitUnits || units < 2 * min_units_per_part) return 1;
   const uint64_t by_size = units / min_units_per_part;
   return static_cast<uint32_t>(std::min<uint64_t>(by_size, WorkerPool::instance().threads()));
 }

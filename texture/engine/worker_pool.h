@@ -17,7 +17,11 @@ namespace pnv::texture {
 void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context);
 
 // How many parts a job of `units` units (pixels, points) is worth splitting
-// into: one below `min_units_per_part` a part, never more than the threads.
+// into: at least `min_units_per_part` a part, never more than the threads.
+// Jobs below kTxrSplitUnits stay whole: waking workers costs more than they
+// save there, and hosts that render many small bitmaps at once keep one
+// thread per bitmap.
+inline constexpr uint64_t kTxrSplitUnits = 1u << 21;
 uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part);
 
 // While one of these lives, work started on this thread is not split, as
@@ -43,9 +47,8 @@ void txr_for_parts(uint32_t parts, Fn&& fn) {
       parts, [](void* c, uint32_t part) { (*static_cast<Fn*>(c))(part); }, &fn);
 }
 
-// Rows [0, rows) split into bands of whole rows, fn(first, end) per band;
-// areas below about 64K units stay on the calling thread.
-inline constexpr uint64_t kTxrUnitsPerPart = 1u << 16;
+// Rows [0, rows) split into bands of whole rows, fn(first, end) per band.
+inline constexpr uint64_t kTxrUnitsPerPart = 1u << 17;
 
 template <class Fn>
 void txr_for_row_bands(uint32_t rows, uint64_t units_per_row, Fn&& fn) {

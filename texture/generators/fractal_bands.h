@@ -33,6 +33,8 @@ class TxrDrawCursor {
 // over threads. Each pass consumes its draws from the buffer in order.
 template <class Lattice>
 class TxrBandedDraws {
+  static constexpr uint64_t kPointUnits = 4;
+
  public:
   TxrBandedDraws(const Lattice& at, uint32_t n, const uint16_t* draws) : m_at(at), m_n(n), m_next(draws) {}
 
@@ -42,7 +44,8 @@ class TxrBandedDraws {
   void pass(uint32_t first, uint32_t step, uint32_t count, uint32_t reach, uint64_t per_line, Fn&& fn) {
     const uint16_t* const base = m_next;
     m_next += uint64_t{count} * per_line;
-    uint32_t parts = txr_part_count(uint64_t{count} * per_line, kTxrUnitsPerPart);
+    // A point costs a few times a pixel of the colour operations.
+    uint32_t parts = txr_part_count(kPointUnits * count * per_line, kTxrUnitsPerPart);
     if (parts > count) parts = count;
     // Band p starts at the first line index at or after count * p / parts
     // that may start a band; every band then ends where the next starts.

@@ -39,7 +39,7 @@ Result render(uint16_t side, uint16_t seed, bool one_thread, const std::function
 }
 
 void expect_same_in_bands(const char* what, const std::function<void(const TxrPlane&)>& generate) {
-  const uint16_t sides[] = {/* 0 */ 1025, /* 1 */ 1024, /* 2 */ 600, /* 3 */ 1500};
+  const uint16_t sides[] = {/* 0 */ 2049, /* 1 */ 2048, /* 2 */ 1500};
   for (size_t i = 0; i < std::size(sides); ++i) {
     const auto seed = static_cast<uint16_t>(77 + i);
     const Result alone = render(sides[i], seed, true, generate);
