@@ -15,8 +15,8 @@ class NoiseChannel {
   explicit NoiseChannel(uint16_t amount)
       : m_extent(static_cast<int32_t>(noise_extent(amount))), m_remainder(2 * noise_extent(amount) + 1) {}
 
-  uint8_t apply(uint8_t value) const {
-    const auto spread = static_cast<int32_t>(m_remainder(txr_random()));
+  uint8_t apply(uint8_t value, uint16_t draw) const {
+    const auto spread = static_cast<int32_t>(m_remainder(draw));
     return clamp_byte(int32_t{value} + spread - m_extent);
   }
 
@@ -41,29 +41,31 @@ void txr_fill_field(const TxrArea& area, uint8_t value) {
 }
 
 void txr_fill_noise(const TxrArea& area) {
-  loops::for_each_pixel(area, [](uint8_t* p) { p[0] = static_cast<uint8_t>(txr_random()); });
+  loops::for_each_pixel_drawing<1>(
+      area, [](uint8_t* p, TxrRandomChain& draws) { p[0] = static_cast<uint8_t>(draws.next()); });
 }
 
 void txr_field_noise(const TxrArea& area, uint16_t amount) {
   const NoiseChannel noise(amount);
-  loops::for_each_pixel(area, [&](uint8_t* p) { p[0] = noise.apply(p[0]); });
+  loops::for_each_pixel_drawing<1>(area,
+                                   [&](uint8_t* p, TxrRandomChain& draws) { p[0] = noise.apply(p[0], draws.next()); });
 }
 
 void txr_colour_noise(const TxrArea& area, uint16_t red, uint16_t green, uint16_t blue) {
   const NoiseChannel nb(blue), ng(green), nr(red);
-  loops::for_each_pixel(area, [&](uint8_t* p) {
-    p[0] = nb.apply(p[0]);
-    p[1] = ng.apply(p[1]);
-    p[2] = nr.apply(p[2]);
+  loops::for_each_pixel_drawing<3>(area, [&](uint8_t* p, TxrRandomChain& draws) {
+    p[0] = nb.apply(p[0], draws.next());
+    p[1] = ng.apply(p[1], draws.next());
+    p[2] = nr.apply(p[2], draws.next());
   });
 }
 
 void txr_random_from_table(const TxrArea& area, const uint8_t* table) {
   // Each byte comes from its own entry, drawn in byte order.
-  loops::for_each_pixel(area, [table](uint8_t* p) {
-    p[0] = table[3 * (txr_random() & 0xFF)];
-    p[1] = table[3 * (txr_random() & 0xFF) + 1];
-    p[2] = table[3 * (txr_random() & 0xFF) + 2];
+  loops::for_each_pixel_drawing<3>(area, [table](uint8_t* p, TxrRandomChain& draws) {
+    p[0] = table[3 * (draws.next() & 0xFF)];
+    p[1] = table[3 * (draws.next() & 0xFF) + 1];
+    p[2] = table[3 * (draws.next() & 0xFF) + 2];
   });
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "random_blocks.h"
 #include "txr_types.h"
 #include "worker_pool.h"
 
@@ -65,6 +66,31 @@ inline void for_each_pixel_indexed_split(const TxrArea& area, F&& f) {
                        static_cast<uint16_t>(end - first)};
     for_each_pixel_indexed(band, f);
   });
+}
+
+// Calls f(p, chain) for every pixel in the order of for_each_pixel, f taking
+// exactly kDraws draws from the chain per pixel, and leaves the thread's
+// generator after all of them. Large areas are split into bands of rows on
+// several threads, each band's chain starting where the pixels before it
+// leave the generator.
+template <unsigned kDraws, typename F>
+inline void for_each_pixel_drawing(const TxrArea& area, F&& f) {
+  constexpr uint64_t kDrawsPerBand = 1u << 20;
+  const TxrRandomState start = txr_random_state();
+  const uint64_t row_draws = uint64_t{kDraws} * area.width;
+  uint32_t parts = area.stride == 0 ? 1 : txr_part_count(row_draws * area.rows, kDrawsPerBand);
+  if (parts > area.rows) parts = area.rows;
+  TxrRandomState after = start;
+  txr_for_parts(parts, [&](uint32_t part) {
+    const auto first = static_cast<uint32_t>(uint64_t{area.rows} * part / parts);
+    const auto end = static_cast<uint32_t>(uint64_t{area.rows} * (part + 1) / parts);
+    TxrRandomChain chain(first == 0 ? start : txr_state_after(start, row_draws * first));
+    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                       static_cast<uint16_t>(end - first)};
+    for_each_pixel(band, [&](uint8_t* p) { f(p, chain); });
+    if (part + 1 == parts) after = chain.state();
+  });
+  txr_set_random_state(after);
 }
 
 // Copies the first row's results to the area's other rows, for operations

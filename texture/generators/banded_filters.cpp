@@ -3,21 +3,43 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "kernel.h"
 #include "random_source.h"
 #include "user.h"
+#include "worker_pool.h"
 
 namespace pnv::texture {
 namespace {
 
 constexpr uint16_t kMinimumSide = 3;
 
-// Runs `row_out(i, buffer)` for every row into a band of two row buffers and
-// writes each output row back once the row after it has been computed, so
-// every output sees unfiltered neighbours. Each buffer starts as a copy of
-// its row: bytes a filter does not compute (and the row padding) stay as
-// they were. Reports a missing band and leaves the picture alone.
+// Pictures large enough to split are filtered from a copy of the whole
+// picture, in bands of rows on several threads: each output row is written
+// straight into place, which holds the row's own bytes already.
+template <typename RowOut>
+bool run_from_copy(const TxrArea& area, RowOut& row_out) {
+  if (txr_part_count(uint64_t{area.width} * area.rows, kTxrUnitsPerPart) <= 1) return false;
+  const size_t bytes = size_t{area.stride} * area.rows;
+  const std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[bytes]);
+  if (!copy) return false;
+  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    std::memcpy(copy.get() + size_t{first} * area.stride, area.pixel(first, 0), size_t{end - first} * area.stride);
+  });
+  const TxrArea input{copy.get(), area.stride, area.width, area.rows};
+  txr_for_row_bands(area.rows, 9 * uint64_t{area.width}, [&](uint32_t first, uint32_t end) {
+    for (uint32_t i = first; i < end; ++i) row_out(input, i, area.pixel(i, 0));
+  });
+  return true;
+}
+
+// Runs `row_out(input, i, buffer)` for every row into a band of two row
+// buffers and writes each output row back once the row after it has been
+// computed, so every output sees unfiltered neighbours. Each buffer starts as
+// a copy of its row: bytes a filter does not compute (and the row padding)
+// stay as they were. Reports a missing band and leaves the picture alone.
 template <typename RowOut>
 void run_banded(const TxrArea& area, RowOut row_out) {
   HGLOBAL band = GlobalAlloc(GMEM_MOVEABLE, 2u * area.stride);
@@ -27,15 +49,17 @@ void run_banded(const TxrArea& area, RowOut row_out) {
     MessageBox(0, "Memory Band Allocation Error", "Texture Fill", MB_OK | MB_ICONINFORMATION);
     return;
   }
-  uint8_t* current = buffers;
-  uint8_t* previous = buffers + area.stride;
-  for (uint32_t i = 0; i < area.rows; ++i) {
-    std::memcpy(current, area.pixel(i, 0), area.stride);
-    row_out(i, current);
-    if (i > 0) std::memcpy(area.pixel(i - 1, 0), previous, area.stride);
-    std::swap(current, previous);
+  if (!run_from_copy(area, row_out)) {
+    uint8_t* current = buffers;
+    uint8_t* previous = buffers + area.stride;
+    for (uint32_t i = 0; i < area.rows; ++i) {
+      std::memcpy(current, area.pixel(i, 0), area.stride);
+      row_out(area, i, current);
+      if (i > 0) std::memcpy(area.pixel(i - 1, 0), previous, area.stride);
+      std::swap(current, previous);
+    }
+    std::memcpy(area.pixel(area.rows - 1u, 0), previous, area.stride);
   }
-  std::memcpy(area.pixel(area.rows - 1u, 0), previous, area.stride);
   txr_free_block(&band);
 }
 
@@ -122,21 +146,21 @@ void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t 
   // By byte: blue, green, red.
   const std::array<SignedBytes, 3> thresholds{signed_bytes(blue_threshold), signed_bytes(green_threshold),
                                               signed_bytes(red_threshold)};
-  run_banded(area, [&](uint32_t i, uint8_t* out) {
+  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     const uint32_t last = area.width - 1u;
     auto edge_pixel = [&](uint32_t j) {
       const Span columns = span_around(j, area.width);
       for (unsigned b : {2u, 1u, 0u})
-        out[3 * j + b] = threshold_channel(area, kernel, rows, columns, i, j, b, thresholds[b]);
+        out[3 * j + b] = threshold_channel(input, kernel, rows, columns, i, j, b, thresholds[b]);
     };
     edge_pixel(0);
     if (i == 0 || i == area.rows - 1u) {
       for (uint32_t j = 1; j < last; ++j) edge_pixel(j);
     } else {
-      const uint8_t* above = area.pixel(i - 1, 0);
-      const uint8_t* here = area.pixel(i, 0);
-      const uint8_t* below = area.pixel(i + 1, 0);
+      const uint8_t* above = input.pixel(i - 1, 0);
+      const uint8_t* here = input.pixel(i, 0);
+      const uint8_t* below = input.pixel(i + 1, 0);
       for (uint32_t j = 1; j < last; ++j)
         for (unsigned b : {2u, 1u, 0u}) {
           const uint32_t at = 3 * (j - 1) + b;
@@ -154,19 +178,19 @@ namespace pnv::texture {
 void txr_relief(const TxrArea& area, int16_t lx, int16_t ly, uint16_t strength) {
   if (too_small(area)) return;
   const Relief relief(lx, ly, std::min<uint16_t>(strength, 100));
-  run_banded(area, [&](uint32_t i, uint8_t* out) {
+  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     for (uint32_t j = 0; j < area.width; ++j, out += 3) {
       const Span columns = span_around(j, area.width);
       int32_t across = 0;  // along x: last column minus first, per row
       for (uint32_t r = rows.first; r <= rows.last; ++r)
-        across += *area.pixel(r, columns.last) - *area.pixel(r, columns.first);
+        across += *input.pixel(r, columns.last) - *input.pixel(r, columns.first);
       int32_t down = 0;  // along y: last row minus first, per column
       for (uint32_t c = columns.first; c <= columns.last; ++c)
-        down += *area.pixel(rows.last, c) - *area.pixel(rows.first, c);
+        down += *input.pixel(rows.last, c) - *input.pixel(rows.first, c);
       const int32_t gx = scaled_slope(across, rows.last - rows.first + 1, columns.last - columns.first);
       const int32_t gy = scaled_slope(down, columns.last - columns.first + 1, rows.last - rows.first);
-      out[0] = relief.shade(gx, gy, *area.pixel(i, j));
+      out[0] = relief.shade(gx, gy, *input.pixel(i, j));
     }
   });
 }

@@ -5,25 +5,34 @@
 namespace pnv::texture {
 namespace {
 
-// One jitter draw: 0, 1 or 2.
-int32_t jitter() { return txr_random() % 3; }
-
 uint8_t clamped(int32_t v) { return clamp_byte(v); }
 
 // The rules as 16-bit signed divisions truncating toward zero. Draws are made
-// in the order they appear.
-uint8_t walk_step(uint8_t from) { return clamped(from + jitter() - 1); }
-uint8_t from_two(uint8_t a, uint8_t b) {
-  const int32_t j1 = jitter();
-  const int32_t j2 = jitter();
-  return clamped(s16(2 * (a + b + j1 + j2 - 1)) / 4);
-}
-uint8_t from_three(uint8_t a, uint8_t b, uint8_t c) {
-  const int32_t j1 = jitter();
-  const int32_t j2 = jitter();
-  const int32_t j3 = jitter();
-  return clamped(s16(2 * (a + b + c + j1 + j2 + j3) - 3) / 6);
-}
+// in the order they appear; the generator is held in a local chain for the
+// whole field.
+class Jitter {
+ public:
+  explicit Jitter(TxrRandomStream& draws) : m_draws(draws) {}
+
+  // One jitter draw: 0, 1 or 2.
+  int32_t next() { return m_draws.next() % 3; }
+
+  uint8_t walk_step(uint8_t from) { return clamped(from + next() - 1); }
+  uint8_t from_two(uint8_t a, uint8_t b) {
+    const int32_t j1 = next();
+    const int32_t j2 = next();
+    return clamped(s16(2 * (a + b + j1 + j2 - 1)) / 4);
+  }
+  uint8_t from_three(uint8_t a, uint8_t b, uint8_t c) {
+    const int32_t j1 = next();
+    const int32_t j2 = next();
+    const int32_t j3 = next();
+    return clamped(s16(2 * (a + b + c + j1 + j2 + j3) - 3) / 6);
+  }
+
+ private:
+  TxrRandomStream& m_draws;
+};
 
 // A line of the field: `count` bytes `step` bytes apart.
 struct Line {
@@ -37,15 +46,17 @@ struct Line {
 // first. `line(k)` gives line k; every line has `length` >= 2 elements.
 template <typename LineOf>
 void grain(LineOf line, uint32_t lines, uint32_t length) {
+  TxrRandomStream draws;
+  Jitter j(draws);
   const Line edge = line(lines - 1);
-  edge[length - 1] = static_cast<uint8_t>(txr_random() % 256);
-  for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = walk_step(edge[i]);
+  edge[length - 1] = static_cast<uint8_t>(draws.next() % 256);
+  for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = j.walk_step(edge[i]);
   for (uint32_t k = lines - 1; k >= 1; --k) {
     const Line from = line(k);
     const Line to = line(k - 1);
-    to[length - 1] = from_two(from[length - 1], from[length - 2]);
-    for (uint32_t i = length - 2; i >= 1; --i) to[i] = from_three(from[i - 1], from[i], from[i + 1]);
-    to[0] = from_two(from[0], from[1]);
+    to[length - 1] = j.from_two(from[length - 1], from[length - 2]);
+    for (uint32_t i = length - 2; i >= 1; --i) to[i] = j.from_three(from[i - 1], from[i], from[i + 1]);
+    to[0] = j.from_two(from[0], from[1]);
   }
 }
 

@@ -3,6 +3,8 @@
 // show.
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "random_source.h"
 #include "waves.h"
 #include "waves_math.h"
+#include "worker_pool.h"
 
 namespace pnv::texture {
 namespace {
@@ -67,6 +70,43 @@ TEST(SplitWork, SinePlasmaMatchesThePixelByPixelSums) {
   }
   EXPECT_EQ(wrong, 0u);
   for (uint32_t t = 0; t < kRows; ++t) EXPECT_EQ(bytes[size_t{t} * kStride + 3 * kWidth], 0x77) << "row " << t;
+}
+
+struct Drawn {
+  std::vector<uint8_t> bytes;
+  uint16_t next_draw;
+};
+
+Drawn drawn(bool one_thread, const std::function<void(const TxrArea&)>& op) {
+  Drawn d{std::vector<uint8_t>(size_t{kStride} * kRows), 0};
+  for (size_t i = 0; i < d.bytes.size(); ++i) d.bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 11));
+  txr_seed(555);
+  {
+    std::optional<TxrOneThreadScope> alone;
+    if (one_thread) alone.emplace();
+    op(TxrArea{d.bytes.data(), kStride, kWidth, kRows});
+  }
+  d.next_draw = txr_random();
+  return d;
+}
+
+// Operations that draw per pixel: every band starts where the pixels before
+// it leave the random source, and the source ends after the last pixel.
+TEST(SplitWork, DrawingOperationsMatchTheWalkOnOneThread) {
+  static uint8_t table[3 * kTableEntries];
+  for (unsigned i = 0; i < sizeof table; ++i) table[i] = static_cast<uint8_t>(i * 3 + 1);
+  const std::function<void(const TxrArea&)> ops[] = {
+      /* 0 */ [](const TxrArea& a) { txr_fill_noise(a); },
+      /* 1 */ [](const TxrArea& a) { txr_field_noise(a, 37); },
+      /* 2 */ [](const TxrArea& a) { txr_colour_noise(a, 10, 55, 100); },
+      /* 3 */ [](const TxrArea& a) { txr_random_from_table(a, table); },
+  };
+  for (size_t i = 0; i < std::size(ops); ++i) {
+    const Drawn alone = drawn(true, ops[i]);
+    const Drawn split = drawn(false, ops[i]);
+    EXPECT_TRUE(alone.bytes == split.bytes) << "operation " << i;
+    EXPECT_EQ(alone.next_draw, split.next_draw) << "operation " << i;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The threshold and relief filters on pictures large enough to be filtered
+// from a copy in bands over threads give what the row-by-row walk on one
+// thread gives.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "banded_filters.h"
+#include "worker_pool.h"
+
+namespace pnv::texture {
+namespace {
+
+constexpr uint16_t kWidth = 1301;
+constexpr uint16_t kRows = 1703;
+constexpr uint16_t kStride = 3 * kWidth + 5;
+
+// Bytes that vary in all directions and across the thresholds, padding
+// included.
+std::vector<uint8_t> filtered(bool one_thread, const std::function<void(const TxrArea&)>& filter) {
+  std::vector<uint8_t> bytes(size_t{kStride} * kRows);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7919) ^ (i >> 9));
+  std::optional<TxrOneThreadScope> alone;
+  if (one_thread) alone.emplace();
+  filter(TxrArea{bytes.data(), kStride, kWidth, kRows});
+  return bytes;
+}
+
+TEST(SplitFilters, MatchTheRowByRowWalk) {
+  const std::function<void(const TxrArea&)> filters[] = {
+      /* 0 */ [](const TxrArea& a) { txr_threshold_filter(a, kTxrBinomialKernel, 127, 60, 200); },
+      /* 1 */ [](const TxrArea& a) { txr_relief(a, 30, -70, 80); },
+  };
+  for (size_t i = 0; i < std::size(filters); ++i) {
+    EXPECT_TRUE(filtered(true, filters[i]) == filtered(false, filters[i])) << "filter " << i;
+  }
+}
+
+}  // namespace
+}  // namespace pnv::texture
