@@ -69,5 +69,6 @@ extern "C" PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 
   lstrcpyn(caption, formatted, kCaptionSize);
 
   const char* text = memory != 0 ? g_texts.memory_text : g_texts.unexpected_text;
+  MessageBeep(MB_ICONHAND);
   return MessageBox(0, text, caption, MB_SYSTEMMODAL | MB_ICONHAND);
 }

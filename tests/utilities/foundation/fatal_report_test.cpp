@@ -68,6 +68,21 @@ TEST_F(FatalReportTest, MemoryFlagChoosesTheTextOnly) {
   }
 }
 
+// The box comes with the error beep, once per report, memory or not.
+TEST_F(FatalReportTest, SoundsTheErrorBeepWithEachBox) {
+  BoxRecorder boxes;
+  PnvBeepRecordStart();
+  UIMSG_FATALERROR(1000, "format", 10, nullptr, 1);
+  UIMSG_FATALERROR(5002, "walctl", 254, "", 0);
+  UINT beeps[4] = {};
+  const DWORD count = PnvBeepRecordRead(beeps, 4);
+  PnvBeepRecordStop();
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(beeps[0], static_cast<UINT>(MB_ICONHAND));
+  EXPECT_EQ(beeps[1], static_cast<UINT>(MB_ICONHAND));
+  EXPECT_EQ(boxes.boxes().size(), 2u);
+}
+
 TEST_F(FatalReportTest, AnswersWhatTheBoxAnswers) {
   BoxRecorder boxes(IDCANCEL);
   EXPECT_EQ(UIMSG_FATALERROR(5002, "walctl", 1, nullptr, 0), IDCANCEL);
