@@ -122,8 +122,8 @@ PNV_API void FAR* LIST_LGETITH(void FAR* locked_list, INT16 index, WORD FAR* len
 /* 0; -1 when length or index is negative. Length 0 makes a free slot. */
 PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, INT16 length);
 PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index);
-/* The atom count; -1 when atom_size is 0, index is out of range or the list
- * cannot be locked. */
+/* The atom count; -1 when atom_size is 0 or above 32767, index is out of
+ * range or the list cannot be locked. */
 PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD atom_size);
 /* Inserts the atom at position (-1: after the last); a position past the
  * end grows the sublist to position + 1 atoms. 0, or -1. */

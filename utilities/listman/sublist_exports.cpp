@@ -81,7 +81,9 @@ PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, 
 PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index) { return LIST_REMOVE(list, index, nullptr, 0); }
 
 PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD atom_size) {
-  if (atom_size == 0) return kFailed;
+  // The count has always refused atom sizes that are not positive as signed
+  // words; the division itself stays unsigned.
+  if (static_cast<INT16>(atom_size) <= 0) return kFailed;
   LockedList locked(list, MEM_LOCK_READ);
   if (!locked) return kFailed;
   const ListView v = locked.view();

@@ -113,6 +113,9 @@ TEST_F(SublistTest, ArgumentsThatCannotWork) {
       /* 10 */ {[&] { return LIST_DELETESUBLISTATOM(list, 0, 0, 1, 4); }, {5001}},
       /* 11 */ {[&] { return LIST_SIZESUBLIST(0, 0, 0, 1); }, {1001}},
       /* 12 */ {[&] { return LIST_ADDSUBLISTATOM(0, 0, -1, "x", 1, 0); }, {1001}},
+      // The count's atom size is taken as signed: from 32768 up it is negative.
+      /* 13 */ {[&] { return LIST_SIZESUBLIST(list, 0, 0, 0x8000); }, {}},
+      /* 14 */ {[&] { return LIST_SIZESUBLIST(list, 0, 0, 0xFFFF); }, {}},
   };
   for (size_t k = 0; k < std::size(cases); ++k) {
     clear_reports();
