@@ -4,6 +4,7 @@
 // can differ between the two directions.
 #include "fractal_axes.h"
 
+#include "fractal_bands.h"
 #include "fractal_displacement.h"
 
 namespace pnv::texture {
@@ -16,33 +17,45 @@ struct AxesParams {
   uint16_t bias2;
 };
 
+// Each pass reads only points of the passes before it and of its own line,
+// so its lines can be worked in bands (txr_run_pass keeps folded lines in
+// order).
 template <class Lattice>
 void level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& rows, const TxrBoundedOffset& columns,
            const TxrBoundedOffset& centres) {
   const uint32_t h = u / 2;
-  for (uint32_t r = 0; r < n; r += u) {
-    uint8_t* line = at.row(r);
-    for (uint32_t a = 0; a + u < n; a += u) {
-      line[at.column(a + h)] = rows.displace(txr_average2(line[at.column(a)], line[at.column(a + u)]));
+  const uint32_t cells = (n - 1) / u;
+  txr_run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      uint8_t* line = at.row(j * u);
+      for (uint32_t a = 0; a + u < n; a += u) {
+        line[at.column(a + h)] = rows.displace(txr_average2(line[at.column(a)], line[at.column(a + u)]), draws.next());
+      }
     }
-  }
-  for (uint32_t c = 0; c < n; c += u) {
-    const uint32_t column = at.column(c);
-    for (uint32_t a = 0; a + u < n; a += u) {
-      at.row(a + h)[column] = columns.displace(txr_average2(at.row(a)[column], at.row(a + u)[column]));
+  });
+  txr_run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t column = at.column(j * u);
+      for (uint32_t a = 0; a + u < n; a += u) {
+        at.row(a + h)[column] = columns.displace(txr_average2(at.row(a)[column], at.row(a + u)[column]), draws.next());
+      }
     }
-  }
-  for (uint32_t a = 0; a + u < n; a += u) {
-    const uint8_t* top = at.row(a);
-    uint8_t* middle = at.row(a + h);
-    const uint8_t* bottom = at.row(a + u);
-    for (uint32_t b = 0; b + u < n; b += u) {
-      const uint32_t left = at.column(b);
-      const uint32_t centre = at.column(b + h);
-      const uint32_t right = at.column(b + u);
-      middle[centre] = centres.displace(txr_average4(top[centre], middle[left], bottom[centre], middle[right]));
+  });
+  txr_run_pass(at, n, h, u, cells, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t a = j * u;
+      const uint8_t* top = at.row(a);
+      uint8_t* middle = at.row(a + h);
+      const uint8_t* bottom = at.row(a + u);
+      for (uint32_t b = 0; b + u < n; b += u) {
+        const uint32_t left = at.column(b);
+        const uint32_t centre = at.column(b + h);
+        const uint32_t right = at.column(b + u);
+        middle[centre] =
+            centres.displace(txr_average4(top[centre], middle[left], bottom[centre], middle[right]), draws.next());
+      }
     }
-  }
+  });
 }
 
 template <class Lattice>

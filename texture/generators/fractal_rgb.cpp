@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "fractal_bands.h"
 #include "fractal_displacement.h"
 
 namespace pnv::texture {
@@ -46,11 +47,11 @@ using Offsets = std::array<TxrBoundedOffset, kChannels>;
 
 // Writes one lattice point channel by channel: mean(byte) averages that
 // channel's neighbours, read just before the channel is written.
-template <class Mean>
-inline void put_point(uint8_t* pixel, const Offsets& offsets, Mean&& mean) {
+template <class Draws, class Mean>
+inline void put_point(uint8_t* pixel, const Offsets& offsets, Draws& draws, Mean&& mean) {
   for (unsigned ch = 0; ch < kChannels; ++ch) {
     const uint32_t byte = kChannelByte[ch];
-    pixel[byte] = offsets[ch].displace(mean(byte));
+    pixel[byte] = offsets[ch].displace(mean(byte), draws.next());
   }
 }
 
@@ -66,57 +67,73 @@ void seed_three(const Lattice& at, uint32_t n, uint32_t spacing) {
   txr_seed(first_draw);
 }
 
+// One level. Every pass reads only points of earlier passes, apart from where
+// the index map folds, which the banding of txr_run_pass keeps in order.
 template <class Lattice>
 class Level {
  public:
   Level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& centre, const Offsets& edge)
-      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_centre(centre), m_edge(edge) {}
+      : m_at(at), m_n(n), m_u(u), m_h(u / 2), m_cells((n - 1) / u), m_centre(centre), m_edge(edge) {}
 
   void run() const {
     centres();
     borders();
-    inner_edges(m_h, m_u);  // vertical edges: odd rows, inner lattice columns
-    inner_edges(m_u, m_h);  // horizontal edges: inner lattice rows, odd columns
+    // Vertical edges: odd rows, inner lattice columns; horizontal edges:
+    // inner lattice rows, odd columns.
+    txr_run_pass(m_at, m_n, m_h, m_u, m_cells, m_h, kChannels * uint64_t{m_cells - 1},
+                 [&](uint32_t begin, uint32_t end, auto& draws) { inner_edges(m_h, m_u, begin, end, draws); });
+    txr_run_pass(m_at, m_n, m_u, m_u, m_cells - 1, m_h, kChannels * uint64_t{m_cells},
+                 [&](uint32_t begin, uint32_t end, auto& draws) { inner_edges(m_u, m_h, begin, end, draws); });
   }
 
  private:
   void centres() const {
-    for (uint32_t a = 0; a + m_u < m_n; a += m_u) {
-      const uint8_t* top = m_at.row(a);
-      uint8_t* middle = m_at.row(a + m_h);
-      const uint8_t* bottom = m_at.row(a + m_u);
-      for (uint32_t b = 0; b + m_u < m_n; b += m_u) {
-        const uint32_t left = m_at.column(b);
-        const uint32_t right = m_at.column(b + m_u);
-        put_point(middle + m_at.column(b + m_h), m_centre, [&](uint32_t k) {
-          return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
-        });
-      }
-    }
+    txr_run_pass(m_at, m_n, m_h, m_u, m_cells, m_h, kChannels * uint64_t{m_cells},
+                 [&](uint32_t begin, uint32_t end, auto& draws) {
+                   for (uint32_t j = begin; j < end; ++j) {
+                     const uint32_t a = j * m_u;
+                     const uint8_t* top = m_at.row(a);
+                     uint8_t* middle = m_at.row(a + m_h);
+                     const uint8_t* bottom = m_at.row(a + m_u);
+                     for (uint32_t b = 0; b + m_u < m_n; b += m_u) {
+                       const uint32_t left = m_at.column(b);
+                       const uint32_t right = m_at.column(b + m_u);
+                       put_point(middle + m_at.column(b + m_h), m_centre, draws, [&](uint32_t k) {
+                         return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
+                       });
+                     }
+                   }
+                 });
   }
 
-  void three(uint32_t r, uint32_t c, uint32_t r1, uint32_t c1, uint32_t r2, uint32_t c2, uint32_t r3,
+  template <class Draws>
+  void three(Draws& draws, uint32_t r, uint32_t c, uint32_t r1, uint32_t c1, uint32_t r2, uint32_t c2, uint32_t r3,
              uint32_t c3) const {
     const uint8_t* p1 = m_at.at(r1, c1);
     const uint8_t* p2 = m_at.at(r2, c2);
     const uint8_t* p3 = m_at.at(r3, c3);
-    put_point(m_at.at(r, c), m_edge, [&](uint32_t k) { return txr_average3(p1[k], p2[k], p3[k]); });
+    put_point(m_at.at(r, c), m_edge, draws, [&](uint32_t k) { return txr_average3(p1[k], p2[k], p3[k]); });
   }
 
   void borders() const {
+    TxrRandomStream draws;
     const uint32_t last = m_n - 1;
     for (uint32_t a = 0; a + m_u < m_n; a += m_u) {
       const uint32_t a2 = a + m_u;
       const uint32_t mid = a + m_h;
-      three(mid, 0, a, 0, a2, 0, mid, m_h);                  // left
-      three(mid, last, a, last, a2, last, mid, last - m_h);  // right
-      three(last, mid, last, a, last, a2, last - m_h, mid);  // bottom
-      three(0, mid, 0, a, 0, a2, m_h, mid);                  // top
+      three(draws, mid, 0, a, 0, a2, 0, mid, m_h);                  // left
+      three(draws, mid, last, a, last, a2, last, mid, last - m_h);  // right
+      three(draws, last, mid, last, a, last, a2, last - m_h, mid);  // bottom
+      three(draws, 0, mid, 0, a, 0, a2, m_h, mid);                  // top
     }
   }
 
-  void inner_edges(uint32_t first_row, uint32_t first_column) const {
-    for (uint32_t r = first_row; r < m_n - 1; r += m_u) {
+  // The rows first_row + j * u for j in [begin, end), at the columns
+  // first_column, first_column + u, ..., all inside the border.
+  template <class Draws>
+  void inner_edges(uint32_t first_row, uint32_t first_column, uint32_t begin, uint32_t end, Draws& draws) const {
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t r = first_row + j * m_u;
       const uint8_t* above = m_at.row(r - m_h);
       uint8_t* line = m_at.row(r);
       const uint8_t* below = m_at.row(r + m_h);
@@ -124,7 +141,7 @@ class Level {
         const uint32_t here = m_at.column(c);
         const uint32_t left = m_at.column(c - m_h);
         const uint32_t right = m_at.column(c + m_h);
-        put_point(line + here, m_edge, [&](uint32_t k) {
+        put_point(line + here, m_edge, draws, [&](uint32_t k) {
           return txr_average4(above[here + k], line[left + k], below[here + k], line[right + k]);
         });
       }
@@ -135,6 +152,7 @@ class Level {
   uint32_t m_n;
   uint32_t m_u;
   uint32_t m_h;
+  uint32_t m_cells;
   const Offsets& m_centre;
   const Offsets& m_edge;
 };

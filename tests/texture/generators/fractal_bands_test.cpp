@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "corner_fractal.h"
+#include "fractal_axes.h"
 #include "fractal_field.h"
+#include "fractal_rgb.h"
 #include "random_source.h"
 #include "worker_pool.h"
 
@@ -52,6 +54,15 @@ void expect_same_in_bands(const char* what, const std::function<void(const TxrPl
 TEST(FractalBands, SquareFieldMatchesTheWalkOnOneThread) {
   expect_same_in_bands("full detail", [](const TxrPlane& p) { txr_fractal_field(p, 1000, 500, 500, 500, 500); });
   expect_same_in_bands("coarse seeding", [](const TxrPlane& p) { txr_fractal_field(p, 400, 200, 800, 100, 900); });
+}
+
+TEST(FractalBands, ThreeChannelFieldMatchesTheWalkOnOneThread) {
+  const TxrFieldSet red{500, 500, 500, 500}, green{200, 700, 300, 800}, blue{900, 100, 1000, 0};
+  expect_same_in_bands("three channels", [&](const TxrPlane& p) { txr_fractal_rgb(p, 1000, red, green, blue); });
+}
+
+TEST(FractalBands, AxisWiseFieldMatchesTheWalkOnOneThread) {
+  expect_same_in_bands("axes", [](const TxrPlane& p) { txr_fractal_axes(p, 1000, 300, 700, 400, 600); });
 }
 
 TEST(FractalBands, CornerFractalMatchesTheWalkOnOneThread) {
