@@ -234,7 +234,11 @@ PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lin
   BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
   const Surface& s = bitmap->surface();
-  if (h.biBitCount == 0) h.biBitCount = static_cast<WORD>(s.depth());
+  // Bit count 0 asks what the bitmap is: the header is filled in with the
+  // bitmap's own depth, and no colour table follows it, since the caller
+  // made no room for one.
+  const bool header_only = h.biBitCount == 0;
+  if (header_only) h.biBitCount = static_cast<WORD>(s.depth());
   h.biWidth = s.width();
   if (h.biHeight >= 0 || bits == nullptr) h.biHeight = s.height();
   h.biPlanes = 1;
@@ -244,7 +248,8 @@ PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lin
   h.biClrImportant = 0;
   DibPalette palette(layout.bits, dc);
   uint8_t* table = reinterpret_cast<uint8_t*>(info) + h.biSize;
-  for (size_t i = 0; i < palette.colours().size(); ++i) {
+  const size_t entries = header_only ? 0 : palette.colours().size();
+  for (size_t i = 0; i < entries; ++i) {
     if (usage == DIB_PAL_COLORS) {
       table[2 * i] = static_cast<uint8_t>(i);
       table[2 * i + 1] = static_cast<uint8_t>(i >> 8);

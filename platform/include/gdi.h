@@ -295,8 +295,8 @@ PNV_API HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 
 /* Rows from start (counted from the bottom, as DIB rows are). Answer the
  * rows transferred, 0 on failure. A null bits pointer in GetDIBits fills in
- * the header (size, bit count 24 when 0 is asked, biSizeImage) and the
- * colour table only. */
+ * the header (size, biSizeImage) and the colour table only; bit count 0
+ * asks for the bitmap's own and fills in the header alone. */
 PNV_API int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void FAR* bits, const BITMAPINFO FAR* info,
                       UINT usage);
 PNV_API int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void FAR* bits, BITMAPINFO FAR* info, UINT usage);

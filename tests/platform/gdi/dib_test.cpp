@@ -90,6 +90,21 @@ TEST_F(DibTest, GetDIBitsWithoutBitsCompletesTheHeader) {
   EXPECT_EQ(info->bmiHeader.biSizeImage, 10u);  // a run of 7 and an end of line a row, then the end
 }
 
+// Asked with bit count 0, the call only describes the bitmap: the caller has
+// promised room for the header and nothing after it.
+TEST_F(DibTest, GetDIBitsWithBitCountZeroWritesTheHeaderAlone) {
+  Canvas c(7, 2, 8);
+  std::vector<uint8_t> buffer(sizeof(BITMAPINFOHEADER) + 256 * 4, 0xAB);
+  auto* info = reinterpret_cast<BITMAPINFO*>(buffer.data());
+  std::memset(info, 0, sizeof(BITMAPINFOHEADER));
+  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  EXPECT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, nullptr, info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(info->bmiHeader.biBitCount, 8);
+  EXPECT_EQ(info->bmiHeader.biWidth, 7);
+  EXPECT_EQ(info->bmiHeader.biSizeImage, 16u);
+  for (size_t i = sizeof(BITMAPINFOHEADER); i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0xAB) << "byte " << i;
+}
+
 // Expands run-length pixels into a 6 x 3 canvas and answers its rows as
 // palette letters: a red, b green, c blue, . black (index 0).
 std::vector<std::string> expand(int bits, const std::vector<uint8_t>& runs) {
