@@ -61,15 +61,9 @@ uint32_t device_value(Pixel p, int depth) {
   switch (depth) {
     case 1:
       return p == kWhite ? 1u : 0u;
-    case 4: {
-      const Pixel* table = standard_colours16();
-      for (uint32_t i = 0; i < 16; ++i) {
-        if (table[i] == p) return i;
-      }
-      return 0;
-    }
+    case 4:
     case 8:
-      return static_cast<uint32_t>(display::nearest_system_index(p));
+      return colour_index(depth, p);
     default:
       return p;
   }
@@ -80,11 +74,8 @@ Pixel from_device_value(uint32_t v, int depth) {
     case 1:
       return v ? kWhite : kBlack;
     case 4:
-      return standard_colours16()[v & 15];
-    case 8: {
-      const PALETTEENTRY& e = display::system_palette().entries[v & 0xFF];
-      return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
-    }
+    case 8:
+      return indexed_colour(depth, v);
     default:
       return v & kPixelMask;
   }

@@ -198,9 +198,7 @@ void blit(Painter& painter, const Rect& dst, const BlitSource* source_in, unsign
           }
         }
         const Pixel d = target.pixel(x, y);
-        Pixel result = apply_rop3(index, p, s, d);
-        if (dst_depth != 24) result = painter.representable(result);
-        target.set_pixel(x, y, result);
+        target.set_pixel(x, y, apply_rop3_on_device(dst_depth, index, p, s, d));
       }
     }
   }

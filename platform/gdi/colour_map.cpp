@@ -22,7 +22,7 @@ int distance(Pixel a, Pixel b) {
   return dr * dr + dg * dg + db * db;
 }
 
-Pixel nearest_of(const Pixel* colours, int count, Pixel value) {
+int nearest_of(const Pixel* colours, int count, Pixel value) {
   int best = 0;
   int best_distance = distance(colours[0], value);
   for (int i = 1; i < count && best_distance != 0; ++i) {
@@ -32,7 +32,7 @@ Pixel nearest_of(const Pixel* colours, int count, Pixel value) {
       best_distance = d;
     }
   }
-  return colours[best];
+  return best;
 }
 
 Pixel nearest_monochrome(Pixel value) {
@@ -44,13 +44,13 @@ Pixel nearest_monochrome(Pixel value) {
 // Searching 236 used slots for every pixel of a large fill is slow, so the
 // answers are kept in a small direct-mapped table per thread, dropped
 // whenever the system palette changes.
-Pixel nearest_in_system_palette(Pixel value) {
+uint32_t nearest_system_slot(Pixel value) {
   constexpr size_t kSlots = 4096;
   struct Cache {
     uint32_t generation = 0;
     bool ready = false;
     std::array<Pixel, kSlots> keys{};
-    std::array<Pixel, kSlots> values{};
+    std::array<uint8_t, kSlots> values{};
     std::array<bool, kSlots> used{};
   };
   thread_local Cache cache;
@@ -62,12 +62,16 @@ Pixel nearest_in_system_palette(Pixel value) {
   }
   const size_t slot = ((value * 2654435761u) >> 20) & (kSlots - 1);
   if (cache.used[slot] && cache.keys[slot] == value) return cache.values[slot];
-  const PALETTEENTRY& e = display::system_palette().entries[display::nearest_system_index(value)];
-  const Pixel nearest = pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
+  const auto index = static_cast<uint8_t>(display::nearest_system_index(value));
   cache.keys[slot] = value;
-  cache.values[slot] = nearest;
+  cache.values[slot] = index;
   cache.used[slot] = true;
-  return nearest;
+  return index;
+}
+
+Pixel system_colour(uint32_t index) {
+  const PALETTEENTRY& e = display::system_palette().entries[index & 0xFF];
+  return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
 }
 
 }  // namespace
@@ -80,12 +84,21 @@ Pixel nearest_for_depth(int depth, Pixel value) {
     case 1:
       return nearest_monochrome(value);
     case 4:
-      return nearest_of(kStandard16, 16, value);
+      return kStandard16[nearest_of(kStandard16, 16, value)];
     case 8:
-      return nearest_in_system_palette(value);
+      return system_colour(nearest_system_slot(value));
     default:
       return value;
   }
+}
+
+uint32_t colour_index(int depth, Pixel value) {
+  value &= kPixelMask;
+  return depth == 4 ? static_cast<uint32_t>(nearest_of(kStandard16, 16, value)) : nearest_system_slot(value);
+}
+
+Pixel indexed_colour(int depth, uint32_t index) {
+  return depth == 4 ? kStandard16[index & 0x0F] : system_colour(index);
 }
 
 }  // namespace pnv::gdi

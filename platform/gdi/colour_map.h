@@ -25,4 +25,10 @@ Pixel nearest_for_depth(int depth, Pixel value);
 // The sixteen standard colours of 4-bit devices, in their index order.
 const Pixel* standard_colours16();
 
+// Devices of 4 and 8 bits store colour indices: the index of the colour
+// nearest to a value (the standard colours, or the system palette), and the
+// colour an index shows.
+uint32_t colour_index(int depth, Pixel value);
+Pixel indexed_colour(int depth, uint32_t index);
+
 }  // namespace pnv::gdi

@@ -48,7 +48,8 @@ void Painter::fill_solid(const Rect& rect, Pixel value) {
 void Painter::plot_pen(int x, int y, Pixel pen) {
   if (m_surface == nullptr || !m_clip.contains(x, y)) return;
   const int rop = m_dc.state().rop2;
-  const Pixel result = rop == R2_COPYPEN ? pen : representable(apply_rop2(rop, pen, m_surface->pixel(x, y)));
+  const Pixel result =
+      rop == R2_COPYPEN ? pen : apply_rop2_on_device(m_surface->depth(), rop, pen, m_surface->pixel(x, y));
   m_surface->set_pixel(x, y, result);
 }
 
@@ -60,7 +61,8 @@ void Painter::span_pen(int y, int x0, int x1, Pixel pen) {
     const int from = std::max(x0, c.left);
     const int to = std::min(x1, c.right);
     for (int x = from; x < to; ++x) {
-      const Pixel result = rop == R2_COPYPEN ? pen : representable(apply_rop2(rop, pen, m_surface->pixel(x, y)));
+      const Pixel result =
+          rop == R2_COPYPEN ? pen : apply_rop2_on_device(m_surface->depth(), rop, pen, m_surface->pixel(x, y));
       m_surface->set_pixel(x, y, result);
     }
   }
@@ -115,7 +117,8 @@ void Painter::span_brush(int y, int x0, int x1, const BrushObject& brush, bool u
     for (int x = from; x < to; ++x) {
       Pixel colour = solid_colour;
       if (!solid && !brush_pixel(brush, x, y, colour)) continue;
-      const Pixel result = rop == R2_COPYPEN ? colour : representable(apply_rop2(rop, colour, m_surface->pixel(x, y)));
+      const Pixel result =
+          rop == R2_COPYPEN ? colour : apply_rop2_on_device(m_surface->depth(), rop, colour, m_surface->pixel(x, y));
       m_surface->set_pixel(x, y, result);
     }
   }

@@ -1,6 +1,7 @@
 // Binary and ternary raster operations, computed from their codes.
 #pragma once
 
+#include "colour_map.h"
 #include "surface.h"
 
 namespace pnv::gdi {
@@ -38,5 +39,27 @@ inline Pixel apply_rop3(unsigned index, Pixel pat, Pixel src, Pixel dst) {
 inline bool rop3_uses_pattern(unsigned index) { return ((index >> 4) & 0x0F) != (index & 0x0F); }
 inline bool rop3_uses_source(unsigned index) { return ((index >> 2) & 0x33) != (index & 0x33); }
 inline bool rop3_uses_destination(unsigned index) { return ((index >> 1) & 0x55) != (index & 0x55); }
+
+// Raster operations combine what the device stores for a pixel: the colour
+// itself at 1 and 24 bits, the colour index at 4 and 8, whose colour sets
+// are laid out so that inverting an index shows the complementary colour.
+// Operands are colours the device holds; so is the result.
+inline bool stores_indices(int depth) { return depth == 4 || depth == 8; }
+
+inline Pixel index_mask(int depth) { return depth == 4 ? 0x0Fu : 0xFFu; }
+
+inline Pixel apply_rop2_on_device(int depth, int code, Pixel pen, Pixel dst) {
+  if (!stores_indices(depth)) return nearest_for_depth(depth, apply_rop2(code, pen, dst));
+  const Pixel index = apply_rop2(code, colour_index(depth, pen), colour_index(depth, dst)) & index_mask(depth);
+  return indexed_colour(depth, index);
+}
+
+inline Pixel apply_rop3_on_device(int depth, unsigned rop_index, Pixel pat, Pixel src, Pixel dst) {
+  if (!stores_indices(depth)) return nearest_for_depth(depth, apply_rop3(rop_index, pat, src, dst));
+  const Pixel index =
+      apply_rop3(rop_index, colour_index(depth, pat), colour_index(depth, src), colour_index(depth, dst)) &
+      index_mask(depth);
+  return indexed_colour(depth, index);
+}
 
 }  // namespace pnv::gdi

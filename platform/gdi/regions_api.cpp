@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "painter.h"
+#include "raster_ops.h"
 
 using namespace pnv::gdi;
 
@@ -56,8 +57,9 @@ bool paint_region(HDC handle, HRGN region_handle, const BrushObject* brush, bool
     if (invert) {
       for (int y = target.top; y < target.bottom; ++y) {
         for (int x = target.left; x < target.right; ++x) {
-          if (painter.clip().contains(x, y))
-            painter.surface().set_pixel(x, y, ~painter.surface().pixel(x, y) & kPixelMask);
+          if (!painter.clip().contains(x, y)) continue;
+          Surface& surface = painter.surface();
+          surface.set_pixel(x, y, apply_rop2_on_device(surface.depth(), R2_NOT, 0, surface.pixel(x, y)));
         }
       }
     } else {

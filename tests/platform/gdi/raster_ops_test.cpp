@@ -65,6 +65,48 @@ TEST_F(RasterOpsTest, NotXorPenDrawnTwiceRestoresThePicture) {
   EXPECT_EQ(c.at(2, 1), RGB(10, 200, 30));
 }
 
+// Devices of 16 and 256 colours store colour indices, and raster operations
+// combine those: inverting index i gives the last index minus i, which the
+// standard colour sets hold the complementary colour at.
+struct IndexedInvertCase {
+  int depth;
+  COLORREF colour;
+  COLORREF inverted;
+};
+
+TEST_F(RasterOpsTest, IndexedDevicesCombineColourIndices) {
+  const IndexedInvertCase cases[] = {
+      /* 0 */ {4, RGB(192, 192, 192), RGB(128, 128, 128)},  // 7 and 8
+      /* 1 */ {4, RGB(128, 0, 0), RGB(0, 255, 255)},        // 1 and 14
+      /* 2 */ {8, RGB(192, 192, 192), RGB(128, 128, 128)},  // 7 and 248
+      /* 3 */ {8, RGB(0, 0, 128), RGB(255, 255, 0)},        // 4 and 251
+  };
+  for (const IndexedInvertCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << "depth " << k.depth << " colour " << std::hex << k.colour);
+    Canvas c(3, 1, k.depth);
+    HBRUSH brush = CreateSolidBrush(k.colour);
+    const RECT all{0, 0, 3, 1};
+    FillRect(c.dc(), &all, brush);
+    ASSERT_EQ(c.at(0, 0), k.colour);
+    PatBlt(c.dc(), 0, 0, 1, 1, DSTINVERT);
+    EXPECT_EQ(c.at(0, 0), k.inverted) << "DSTINVERT";
+    HRGN second = CreateRectRgn(1, 0, 2, 1);
+    InvertRgn(c.dc(), second);
+    EXPECT_EQ(c.at(1, 0), k.inverted) << "InvertRgn";
+    // A frame drawn twice in not-xor mode leaves the picture as it was.
+    SelectObject(c.dc(), GetStockObject(BLACK_PEN));
+    SetROP2(c.dc(), R2_NOTXORPEN);
+    MoveTo(c.dc(), 2, 0);
+    LineTo(c.dc(), 3, 0);
+    EXPECT_EQ(c.at(2, 0), k.inverted) << "not-xor once";
+    MoveTo(c.dc(), 2, 0);
+    LineTo(c.dc(), 3, 0);
+    EXPECT_EQ(c.at(2, 0), k.colour) << "not-xor twice";
+    DeleteObject(second);
+    DeleteObject(brush);
+  }
+}
+
 struct Rop3Case {
   DWORD rop;
   DWORD expected;
