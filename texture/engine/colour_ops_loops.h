@@ -75,10 +75,9 @@ inline void for_each_pixel_indexed_split(const TxrArea& area, F&& f) {
 // leave the generator.
 template <unsigned kDraws, typename F>
 inline void for_each_pixel_drawing(const TxrArea& area, F&& f) {
-  constexpr uint64_t kDrawsPerBand = 1u << 20;
   const TxrRandomState start = txr_random_state();
   const uint64_t row_draws = uint64_t{kDraws} * area.width;
-  uint32_t parts = area.stride == 0 ? 1 : txr_part_count(row_draws * area.rows, kDrawsPerBand);
+  uint32_t parts = area.stride == 0 ? 1 : txr_part_count(row_draws * area.rows, kTxrDrawsPerPart);
   if (parts > area.rows) parts = area.rows;
   TxrRandomState after = start;
   txr_for_parts(parts, [&](uint32_t part) {

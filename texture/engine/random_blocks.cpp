@@ -13,8 +13,6 @@ constexpr uint32_t kValues = 1u << 16;
 // How far back a thread starts following every value; the set has closed to
 // one value within about 90000 steps wherever it was tried.
 constexpr uint64_t kFirstLookBack = 1u << 17;
-// Below this many draws per thread the lookback costs more than it saves.
-constexpr uint64_t kDrawsPerPart = 1u << 20;
 
 uint16_t counter_at(TxrRandomState start, uint64_t steps) { return static_cast<uint16_t>(start.counter + steps); }
 
@@ -79,7 +77,7 @@ TxrRandomState txr_state_after(TxrRandomState state, uint64_t steps) {
 }
 
 TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count) {
-  const uint32_t parts = txr_part_count(count, kDrawsPerPart);
+  const uint32_t parts = txr_part_count(count, kTxrDrawsPerPart);
   TxrRandomState last = state;
   txr_for_parts(parts, [&](uint32_t part) {
     const uint64_t first = uint64_t{count} * part / parts;

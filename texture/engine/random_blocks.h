@@ -18,6 +18,9 @@
 
 namespace pnv::texture {
 
+// Runs of draws split over threads take at least this many draws a part.
+inline constexpr uint64_t kTxrDrawsPerPart = uint64_t{1} << 20;
+
 // Writes the next `count` draws after `state` to out[0..count) and returns
 // the state after them, exactly as `count` steps of the generator would.
 TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count);

@@ -1,6 +1,9 @@
 #include "grain_fields.h"
 
+#include "fractal_bands.h"
+#include "random_blocks.h"
 #include "random_source.h"
+#include "worker_pool.h"
 
 namespace pnv::texture {
 namespace {
@@ -10,9 +13,10 @@ uint8_t clamped(int32_t v) { return clamp_byte(v); }
 // The rules as 16-bit signed divisions truncating toward zero. Draws are made
 // in the order they appear; the generator is held in a local chain for the
 // whole field.
+template <class Draws>
 class Jitter {
  public:
-  explicit Jitter(TxrRandomStream& draws) : m_draws(draws) {}
+  explicit Jitter(Draws& draws) : m_draws(draws) {}
 
   // One jitter draw: 0, 1 or 2.
   int32_t next() { return m_draws.next() % 3; }
@@ -31,7 +35,7 @@ class Jitter {
   }
 
  private:
-  TxrRandomStream& m_draws;
+  Draws& m_draws;
 };
 
 // A line of the field: `count` bytes `step` bytes apart.
@@ -41,22 +45,55 @@ struct Line {
   uint8_t& operator[](uint32_t i) const { return first[static_cast<int64_t>(i) * step]; }
 };
 
-// Walks along `edge` from its last element to its first, then derives line
-// k - 1 from line k for k = lines - 1 .. 1, each from its last element to its
-// first. `line(k)` gives line k; every line has `length` >= 2 elements.
+// Line k - 1 from line k, from its last element to its first.
+template <class Draws>
+void derive(const Line& from, const Line& to, uint32_t length, Jitter<Draws>& j) {
+  to[length - 1] = j.from_two(from[length - 1], from[length - 2]);
+  for (uint32_t i = length - 2; i >= 1; --i) to[i] = j.from_three(from[i - 1], from[i], from[i + 1]);
+  to[0] = j.from_two(from[0], from[1]);
+}
+
+// Each line depends on the one before, but the draws do not: large fields
+// take the draws of a group of lines at once (on several threads) and derive
+// the lines from the buffer.
+constexpr uint64_t kGroupDraws = uint64_t{1} << 23;
+
 template <typename LineOf>
-void grain(LineOf line, uint32_t lines, uint32_t length) {
+void derive_group(LineOf& line, uint32_t k, uint32_t group, uint32_t length) {
+  const uint64_t per_line = 3 * uint64_t{length} - 2;
+  const uint64_t count = per_line * group;
+  if (txr_part_count(count, kTxrDrawsPerPart) > 1) {
+    const TxrDrawBuffer buffer(count);
+    if (buffer.ok()) {
+      TxrDrawCursor draws(buffer.data());
+      Jitter j(draws);
+      for (uint32_t m = k; m > k - group; --m) derive(line(m), line(m - 1), length, j);
+      return;
+    }
+  }
   TxrRandomStream draws;
   Jitter j(draws);
-  const Line edge = line(lines - 1);
-  edge[length - 1] = static_cast<uint8_t>(draws.next() % 256);
-  for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = j.walk_step(edge[i]);
-  for (uint32_t k = lines - 1; k >= 1; --k) {
-    const Line from = line(k);
-    const Line to = line(k - 1);
-    to[length - 1] = j.from_two(from[length - 1], from[length - 2]);
-    for (uint32_t i = length - 2; i >= 1; --i) to[i] = j.from_three(from[i - 1], from[i], from[i + 1]);
-    to[0] = j.from_two(from[0], from[1]);
+  for (uint32_t m = k; m > k - group; --m) derive(line(m), line(m - 1), length, j);
+}
+
+// Walks along `edge` from its last element to its first, then derives line
+// k - 1 from line k for k = lines - 1 .. 1. `line(k)` gives line k; every
+// line has `length` >= 2 elements.
+template <typename LineOf>
+void grain(LineOf line, uint32_t lines, uint32_t length) {
+  {
+    TxrRandomStream draws;
+    Jitter j(draws);
+    const Line edge = line(lines - 1);
+    edge[length - 1] = static_cast<uint8_t>(draws.next() % 256);
+    for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = j.walk_step(edge[i]);
+  }
+  const uint64_t per_line = 3 * uint64_t{length} - 2;
+  const auto group_lines = static_cast<uint32_t>(kGroupDraws / per_line > 0 ? kGroupDraws / per_line : 1);
+  for (uint32_t k = lines - 1; k >= 1;) {
+    const uint32_t group = k < group_lines ? k : group_lines;
+    derive_group(line, k, group, length);
+    k -= group;
   }
 }
 

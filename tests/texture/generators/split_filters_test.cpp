@@ -1,6 +1,6 @@
-// The threshold and relief filters on pictures large enough to be filtered
-// from a copy in bands over threads give what the row-by-row walk on one
-// thread gives.
+// Filters and grain fields on pictures large enough to be split over threads
+// give what the walk on one thread gives: the threshold and relief filters
+// work from a copy in bands, the grain takes its draws in groups of lines.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "banded_filters.h"
+#include "grain_fields.h"
+#include "random_source.h"
 #include "worker_pool.h"
 
 namespace pnv::texture {
@@ -23,16 +25,24 @@ constexpr uint16_t kStride = 3 * kWidth + 5;
 std::vector<uint8_t> filtered(bool one_thread, const std::function<void(const TxrArea&)>& filter) {
   std::vector<uint8_t> bytes(size_t{kStride} * kRows);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7919) ^ (i >> 9));
-  std::optional<TxrOneThreadScope> alone;
-  if (one_thread) alone.emplace();
-  filter(TxrArea{bytes.data(), kStride, kWidth, kRows});
+  txr_seed(808);
+  {
+    std::optional<TxrOneThreadScope> alone;
+    if (one_thread) alone.emplace();
+    filter(TxrArea{bytes.data(), kStride, kWidth, kRows});
+  }
+  // The next draw tells where the random source was left.
+  bytes.push_back(static_cast<uint8_t>(txr_random()));
+  bytes.push_back(static_cast<uint8_t>(txr_random() >> 8));
   return bytes;
 }
 
-TEST(SplitFilters, MatchTheRowByRowWalk) {
+TEST(SplitFilters, MatchTheWalkOnOneThread) {
   const std::function<void(const TxrArea&)> filters[] = {
       /* 0 */ [](const TxrArea& a) { txr_threshold_filter(a, kTxrBinomialKernel, 127, 60, 200); },
       /* 1 */ [](const TxrArea& a) { txr_relief(a, 30, -70, 80); },
+      /* 2 */ [](const TxrArea& a) { txr_grain_columns(a); },
+      /* 3 */ [](const TxrArea& a) { txr_grain_rows(a); },
   };
   for (size_t i = 0; i < std::size(filters); ++i) {
     EXPECT_TRUE(filtered(true, filters[i]) == filtered(false, filters[i])) << "filter " << i;
