@@ -11,16 +11,6 @@ namespace {
 
 bool empty(const TxrArea& area) { return area.width == 0 || area.rows == 0; }
 
-void order_steps(uint16_t& min_steps, uint16_t& max_steps) {
-  if (max_steps < min_steps) txr_swap_words(&min_steps, &max_steps);
-}
-
-void order_channels(TxrColour& a, TxrColour& b) {
-  if (b.red < a.red) txr_swap_bytes(&a.red, &b.red);
-  if (b.green < a.green) txr_swap_bytes(&a.green, &b.green);
-  if (b.blue < a.blue) txr_swap_bytes(&a.blue, &b.blue);
-}
-
 // Where a stroke starts and how long it is: four draws, x first.
 struct StrokeStart {
   int16_t x;
@@ -48,7 +38,7 @@ void txr_strokes_blend(const TxrArea& area, uint16_t count, uint16_t min_steps, 
                        TxrColour b) {
   uint16_t base = txr_random();
   if (empty(area)) return;
-  order_steps(min_steps, max_steps);
+  txr_order_steps(min_steps, max_steps);
   for (uint16_t i = 0; i < count; ++i) {
     txr_seed(base);
     base = add16(base, 1);
@@ -64,8 +54,8 @@ void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, 
                        TxrColour b) {
   uint16_t base = txr_random();
   if (empty(area)) return;
-  order_steps(min_steps, max_steps);
-  order_channels(a, b);
+  txr_order_steps(min_steps, max_steps);
+  txr_order_channels(a, b);
   for (uint16_t i = 0; i < count; ++i) {
     txr_seed(base);
     base = add16(base, 1);
@@ -75,29 +65,6 @@ void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, 
     c.green = txr_draw_channel(a.green, b.green);
     c.blue = txr_draw_channel(a.blue, b.blue);
     txr_walk(area, s.x, s.y, s.direction, s.steps, c);
-  }
-}
-
-void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps,
-                  uint16_t max_steps, TxrColour a, TxrColour b) {
-  uint16_t base = txr_random();
-  if (empty(area)) return;
-  // A reversed range is ordered like the other generators' ranges; taken as
-  // given, max = min - 1 would divide by zero.
-  order_steps(min_steps, max_steps);
-  order_channels(a, b);
-  for (uint16_t i = 0; i < count; ++i) {
-    txr_seed(base);
-    base = add16(base, 1);
-    TxrColour c;
-    c.blue = txr_draw_channel(a.blue, b.blue);
-    c.green = txr_draw_channel(a.green, b.green);
-    c.red = txr_draw_channel(a.red, b.red);
-    const int16_t y = txr_draw_below(area.rows);
-    const int16_t x = txr_draw_below(area.width);
-    const uint16_t direction = txr_random() & 7u;
-    const int16_t steps = txr_draw_steps(min_steps, max_steps);
-    txr_branch_walk(area, steps, band, direction, x, y, c, ratio);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "colour_ops.h"
 #include "random_source.h"
+#include "strokes.h"
 #include "waves.h"
 #include "waves_math.h"
 #include "worker_pool.h"
@@ -107,6 +108,18 @@ TEST(SplitWork, DrawingOperationsMatchTheWalkOnOneThread) {
     EXPECT_TRUE(alone.bytes == split.bytes) << "operation " << i;
     EXPECT_EQ(alone.next_draw, split.next_draw) << "operation " << i;
   }
+}
+
+// Branching strokes in batches over threads average into every pixel in the
+// order of the strokes; 5000 strokes take more than one batch.
+TEST(SplitWork, BranchesMatchTheStrokesOneByOne) {
+  const auto branches = [](const TxrArea& a) {
+    txr_branches(a, 2.0 / 3.0, 4, 5000, 40, 400, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+  };
+  const Drawn alone = drawn(true, branches);
+  const Drawn split = drawn(false, branches);
+  EXPECT_TRUE(alone.bytes == split.bytes);
+  EXPECT_EQ(alone.next_draw, split.next_draw);
 }
 
 }  // namespace
