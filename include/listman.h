@@ -85,7 +85,8 @@ PNV_API INT16 LIST_INSERTATFREE(HLIST list, const void FAR* data, WORD length);
 
 /* ---- Queries ------------------------------------------------------------ */
 
-/* Copy the last element (GET) or element index (GETITH); bytes copied. */
+/* Copy the last element (GET) or element index (GETITH); bytes copied,
+ * 0 when size is 0. */
 PNV_API INT16 LIST_GET(HLIST list, void FAR* buffer, WORD size);
 PNV_API INT16 LIST_GETITH(HLIST list, INT16 index, void FAR* buffer, WORD size);
 PNV_API INT16 LIST_SIZE(HLIST list);

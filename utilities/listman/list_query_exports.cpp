@@ -33,6 +33,7 @@ PNV_API INT16 LIST_GET(HLIST list, void FAR* buffer, WORD size) {
   if (!argument_given(list != 0) || !argument_given(buffer != nullptr)) return kFailed;
   LockedList locked(list, MEM_LOCK_READ);
   if (!locked) return kFailed;
+  if (size == 0) return 0;  // no bytes asked for, none copied, nothing missing
   const ListView v = locked.view();
   if (v.count() == 0 || v.is_free(v.count() - 1)) {
     report(UIMSG_COND_MISSING);
@@ -46,6 +47,7 @@ PNV_API INT16 LIST_GETITH(HLIST list, INT16 index, void FAR* buffer, WORD size) 
   if (!argument_given(list != 0) || !argument_given(buffer != nullptr)) return kFailed;
   LockedList locked(list, MEM_LOCK_READ);
   if (!locked) return kFailed;
+  if (size == 0) return 0;
   const ListView v = locked.view();
   if (!in_range(index, v.count()) || v.is_free(index)) return kFailed;
   return static_cast<INT16>(copy_out(v.element(index), v.length(index), buffer, size));

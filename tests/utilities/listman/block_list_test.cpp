@@ -229,19 +229,31 @@ TEST_F(BlockListTest, GetsReportWhatIsMissing) {
   }
   const HLIST list = make({"abc", ""});
   clear_reports();
-  EXPECT_EQ(LIST_GET(list, buffer, 0), -1);  // the last element is still missing
+  // Asking for no bytes answers 0, whatever element is there or missing.
+  EXPECT_EQ(LIST_GET(list, buffer, 0), 0);
   EXPECT_EQ(LIST_GETITH(list, 0, buffer, 0), 0);
+  EXPECT_EQ(LIST_GETITH(list, 1, buffer, 0), 0);
+  EXPECT_EQ(LIST_GETITH(list, 2, buffer, 0), 0);
+  EXPECT_EQ(LIST_GETITH(list, -1, buffer, 0), 0);
+  EXPECT_TRUE(conditions().empty());
   EXPECT_EQ(LIST_GETITH(list, 0, buffer, 2), 2);
   EXPECT_EQ(LIST_GETITH(list, 1, buffer, 8), -1);  // free slot
   EXPECT_EQ(LIST_GETITH(list, 2, buffer, 8), -1);
   EXPECT_EQ(LIST_GETITH(list, -1, buffer, 8), -1);
   EXPECT_EQ(LIST_SIZEITH(list, 2), -1);
   EXPECT_EQ(LIST_EXISTITH(list, -1), 0);
-  EXPECT_EQ(conditions(), (std::vector<int>{5003}));  // out of range is not reported
+  EXPECT_TRUE(conditions().empty());  // out of range is not reported
   EXPECT_EQ(LIST_SIZEITH(0, 0), -1);
   EXPECT_EQ(LIST_EXISTITH(0, 0), 0);
   EXPECT_EQ(LIST_GETITH(0, 0, buffer, 8), -1);
-  EXPECT_EQ(conditions(), (std::vector<int>{5003, 5002, 5002, 5002}));
+  // A missing list or buffer is reported even when no bytes are asked for,
+  // and a list that cannot be locked is still a failure.
+  EXPECT_EQ(LIST_GET(0, buffer, 0), -1);
+  EXPECT_EQ(LIST_GETITH(list, 0, nullptr, 0), -1);
+  EXPECT_EQ(conditions(), (std::vector<int>{5002, 5002, 5002, 5002, 5002}));
+  PnvFaultArm(PNV_FAULT_MEM_LOCK, 1, FALSE);
+  EXPECT_EQ(LIST_GET(list, buffer, 0), -1);
+  PnvFaultDisarm();
 }
 
 TEST_F(BlockListTest, FindElementComparesOneField) {
