@@ -18,6 +18,14 @@ struct Classified {
   std::string_view value;
 };
 
+// A value in a matching pair of quotes loses the pair: that is how a file
+// gives a value blanks at its ends, or quotes of its own by doubling them.
+std::string_view unquoted(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
 // A header is "[name]" (text after the bracket is ignored), an entry is
 // "key=value"; comments, blank lines and anything else are kept but mean
 // nothing. Names holding a zero byte could never be asked for, so such lines
@@ -38,7 +46,7 @@ Classified classify(std::string_view text) {
   if (key.empty() || has_zero_byte(key)) return {};
   std::string_view value = trim_profile_blanks(line.substr(equals + 1));
   value = value.substr(0, value.find('\0'));  // callers get C strings
-  return {Classified::kEntry, key, value};
+  return {Classified::kEntry, key, unquoted(value)};
 }
 
 std::string entry_line(std::string_view key, std::string_view value) {

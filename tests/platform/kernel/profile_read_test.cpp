@@ -23,7 +23,12 @@ const char* const kSample =
     "Digits=102abc\r\n"
     "Negative=-5\r\n"
     "Big=70000\r\n"
-    "Quoted=\"kept\"\r\n"
+    "Quoted=\" kept \"\r\n"
+    "Single=' one'\r\n"
+    "Doubled=''two''\r\n"
+    "Unmatched=\"three'\r\n"
+    "Opened=\"four\r\n"
+    "Lone=\"\r\n"
     "width=second\r\n"
     "\r\n"
     "[ Spaced Name ]\n"
@@ -62,14 +67,19 @@ TEST_F(ProfileRead, Lookups) {
       {"Config", "Empty", ""},               // 3: present but empty
       {"Config", "Hidden", "<default>"},     // 4: commented out
       {"Config", "just text", "<default>"},  // 5: a line without '='
-      {"Config", "Quoted", "\"kept\""},      // 6: quotes belong to the value
-      {"Config", "Late", "<default>"},       // 7: only the first section of a name counts
-      {"Spaced Name", "B", "2"},             // 8: LF line ends and a spaced header
-      {"  spaced name ", "A", "1"},          // 9: the caller's blanks go too
-      {"Last", "NoNewLine", "end"},          // 10: no line end at the end of the file
-      {"Missing", "Width", "<default>"},     // 11
-      {"orphan", "orphan", "<default>"},     // 12: lines before any section belong to none
-      {"", "nameless", "1"},                 // 13: "[]" names a section too
+      {"Config", "Quoted", " kept "},        // 6: a quoted value loses its quotes, keeps its blanks
+      {"Config", "Single", " one"},          // 7: single quotes as well
+      {"Config", "Doubled", "'two'"},        // 8: only the outer pair goes
+      {"Config", "Unmatched", "\"three'"},   // 9: the two ends must match
+      {"Config", "Opened", "\"four"},        // 10
+      {"Config", "Lone", "\""},              // 11: one quote is no pair
+      {"Config", "Late", "<default>"},       // 12: only the first section of a name counts
+      {"Spaced Name", "B", "2"},             // 13: LF line ends and a spaced header
+      {"  spaced name ", "A", "1"},          // 14: the caller's blanks go too
+      {"Last", "NoNewLine", "end"},          // 15: no line end at the end of the file
+      {"Missing", "Width", "<default>"},     // 16
+      {"orphan", "orphan", "<default>"},     // 17: lines before any section belong to none
+      {"", "nameless", "1"},                 // 18: "[]" names a section too
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(get(cases[i].section, cases[i].key), cases[i].value) << i;
   EXPECT_EQ(get("Config", "Missing", nullptr), "") << "a null default reads as empty";
@@ -109,7 +119,9 @@ TEST_F(ProfileRead, KeyListsAndTheirBoundaries) {
   char buffer[256];
   INT16 n = GetPrivateProfileString("config", nullptr, "", buffer, sizeof buffer, kFile);
   EXPECT_EQ(list_of(buffer, n),
-            std::string("Width\0Title\0Empty\0Digits\0Negative\0Big\0Quoted\0", 45) + std::string(1, '\0'))
+            std::string(
+                "Width\0Title\0Empty\0Digits\0Negative\0Big\0Quoted\0Single\0Doubled\0Unmatched\0Opened\0Lone\0", 82) +
+                std::string(1, '\0'))
       << "each key once, in file order, then a second zero";
   EXPECT_EQ(GetPrivateProfileString("Bare", nullptr, "", buffer, sizeof buffer, kFile), 0);
   EXPECT_EQ(buffer[0], '\0');
