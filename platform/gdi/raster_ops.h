@@ -43,7 +43,7 @@ inline bool rop3_uses_destination(unsigned index) { return ((index >> 1) & 0x55)
 // Raster operations combine what the device stores for a pixel: the colour
 // itself at 1 and 24 bits, the colour index at 4 and 8, whose colour sets
 // are laid out so that inverting an index shows the complementary colour.
-// Operands are colours the device holds; so is the result.
+// Operands count as the nearest colour the device holds; so is the result.
 inline bool stores_indices(int depth) { return depth == 4 || depth == 8; }
 
 inline Pixel index_mask(int depth) { return depth == 4 ? 0x0Fu : 0xFFu; }
@@ -55,6 +55,8 @@ inline Pixel apply_rop2_on_device(int depth, int code, Pixel pen, Pixel dst) {
 }
 
 inline Pixel apply_rop3_on_device(int depth, unsigned rop_index, Pixel pat, Pixel src, Pixel dst) {
+  // A plain copy needs no indices, and is what most pictures are drawn with.
+  if (rop_index == 0xCC) return nearest_for_depth(depth, src);
   if (!stores_indices(depth)) return nearest_for_depth(depth, apply_rop3(rop_index, pat, src, dst));
   const Pixel index =
       apply_rop3(rop_index, colour_index(depth, pat), colour_index(depth, src), colour_index(depth, dst)) &
