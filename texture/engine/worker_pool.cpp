@@ -118,6 +118,13 @@ uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part) {
   return static_cast<uint32_t>(std::min<uint64_t>(by_size, WorkerPool::instance().threads()));
 }
 
+uint32_t txr_band_count(uint64_t units, uint64_t min_units_per_part) {
+  constexpr uint64_t kBandsPerThread = 4;
+  const uint32_t threads = txr_part_count(units, min_units_per_part);
+  if (threads <= 1) return threads;
+  return static_cast<uint32_t>(std::min<uint64_t>(units / min_units_per_part, kBandsPerThread * threads));
+}
+
 void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context) {
   if (parts == 0) return;
   if (parts == 1 || t_inside_part) {

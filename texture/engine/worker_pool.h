@@ -24,6 +24,10 @@ void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context);
 inline constexpr uint64_t kTxrSplitUnits = 1u << 21;
 uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part);
 
+// The same for work that is cheap to cut finer: a few parts per thread, so
+// that threads which get to run take over the parts of those that do not.
+uint32_t txr_band_count(uint64_t units, uint64_t min_units_per_part);
+
 // While one of these lives, work started on this thread is not split, as
 // inside a part: the reference against which split work is checked.
 class TxrOneThreadScope {
@@ -52,7 +56,7 @@ inline constexpr uint64_t kTxrUnitsPerPart = 1u << 17;
 
 template <class Fn>
 void txr_for_row_bands(uint32_t rows, uint64_t units_per_row, Fn&& fn) {
-  uint32_t parts = txr_part_count(uint64_t{rows} * units_per_row, kTxrUnitsPerPart);
+  uint32_t parts = txr_band_count(uint64_t{rows} * units_per_row, kTxrUnitsPerPart);
   if (parts > rows) parts = rows;
   txr_for_parts(parts, [&](uint32_t part) {
     const auto first = static_cast<uint32_t>(uint64_t{rows} * part / parts);

@@ -45,7 +45,7 @@ class TxrBandedDraws {
     const uint16_t* const base = m_next;
     m_next += uint64_t{count} * per_line;
     // A point costs a few times a pixel of the colour operations.
-    uint32_t parts = txr_part_count(kPointUnits * count * per_line, kTxrUnitsPerPart);
+    uint32_t parts = txr_band_count(kPointUnits * count * per_line, kTxrUnitsPerPart);
     if (parts > count) parts = count;
     // Band p starts at the first line index at or after count * p / parts
     // that may start a band; every band then ends where the next starts.
