@@ -120,7 +120,8 @@ PNV_API void FAR* LIST_LGETITH(void FAR* locked_list, INT16 index, WORD FAR* len
  * Element index seen as header_size bytes followed by atoms of atom_size
  * bytes; an empty sublist without a header is a free slot. */
 
-/* 0; -1 when length or index is negative. Length 0 makes a free slot. */
+/* 0; -1 when length or index is negative or the element could not be
+ * inserted. Length 0 makes a free slot. */
 PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, INT16 length);
 PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index);
 /* The atom count; -1 when atom_size is 0 or above 32767, index is out of

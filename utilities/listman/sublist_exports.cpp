@@ -72,7 +72,9 @@ PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, 
   const WORD n = locked.view().count();
   const WORD at = std::min(static_cast<WORD>(index), n);
   const auto size = static_cast<WORD>(length);
-  // An empty sublist is a free slot at the index.
+  // An empty sublist is a free slot at the index. A list that could not take
+  // the element answers -1: 0 would promise the caller a sublist that is not
+  // there.
   const bool ok = at == n ? append_element(locked, size ? data : nullptr, size)
                           : insert_element(locked, at, size ? data : nullptr, size);
   return ok ? 0 : kFailed;
