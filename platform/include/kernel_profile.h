@@ -3,7 +3,8 @@
  * WIN.INI is C:\WINDOWS\WIN.INI; a private file named without a drive or a
  * folder is looked for in the Windows directory. Sections and keys are
  * matched without regard to case, names and values lose their surrounding
- * spaces and tabs, lines starting with ';' are comments. Reading with a null
+ * spaces and tabs, a value in a matching pair of quotes (' or ") loses the
+ * pair, lines starting with ';' are comments. Reading with a null
  * key lists the section's keys, each ending in a zero byte and the list in a
  * second one. Writing a null value deletes the key, a null key the whole
  * section; the file is created on the first write. A write replaces the file
