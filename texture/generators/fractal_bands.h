@@ -19,6 +19,31 @@
 
 namespace pnv::texture {
 
+// Whether lattice lines `line` and `line + step`, each reaching the lines
+// within `reach` of itself, may go to different bands: no fold of the index
+// map joins a line the one reaches with a line the other reaches.
+template <class Lattice>
+bool txr_may_split(const Lattice& at, uint32_t n, uint32_t line, uint32_t step, uint32_t reach) {
+  const uint32_t next = line + step;
+  const uint32_t lowest = next > reach + 1 ? next - reach - 1 : 0;
+  for (uint32_t x = lowest; x <= line + reach; ++x)
+    if (x + 1 < n && at.index(x) == at.index(x + 1)) return false;
+  return true;
+}
+
+// Where band p of `parts` starts among `count` lines first, first + step,
+// ...: the first line index at or after count * p / parts that may start a
+// band. Bands end where the next one starts.
+template <class Lattice>
+uint32_t txr_band_start(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
+                        uint32_t parts, uint32_t p) {
+  if (p == 0) return 0;
+  if (p >= parts) return count;
+  auto j = static_cast<uint32_t>(uint64_t{count} * p / parts);
+  while (j < count && !txr_may_split(at, n, first + (j - 1) * step, step, reach)) ++j;
+  return j;
+}
+
 // Hands out the draws of a buffer, one after another.
 class TxrDrawCursor {
  public:
@@ -47,15 +72,7 @@ class TxrBandedDraws {
     // A point costs a few times a pixel of the colour operations.
     uint32_t parts = txr_band_count(kPointUnits * count * per_line, kTxrUnitsPerPart);
     if (parts > count) parts = count;
-    // Band p starts at the first line index at or after count * p / parts
-    // that may start a band; every band then ends where the next starts.
-    auto start_of = [&](uint32_t p) {
-      if (p == 0) return 0u;
-      if (p == parts) return count;
-      auto j = static_cast<uint32_t>(uint64_t{count} * p / parts);
-      while (j < count && !may_split(first + (j - 1) * step, step, reach)) ++j;
-      return j;
-    };
+    auto start_of = [&](uint32_t p) { return txr_band_start(m_at, m_n, first, step, count, reach, parts, p); };
     txr_for_parts(parts, [&](uint32_t p) {
       const uint32_t begin = start_of(p);
       const uint32_t end = start_of(p + 1);
@@ -74,18 +91,6 @@ class TxrBandedDraws {
   }
 
  private:
-  bool folds(uint32_t x) const { return x + 1 < m_n && m_at.index(x) == m_at.index(x + 1); }
-
-  // Whether lines `line` and `line + step` may go to different bands: no
-  // fold joins a lattice line the one reaches with one the other reaches.
-  bool may_split(uint32_t line, uint32_t step, uint32_t reach) const {
-    const uint32_t next = line + step;
-    const uint32_t lowest = next > reach + 1 ? next - reach - 1 : 0;
-    for (uint32_t x = lowest; x <= line + reach; ++x)
-      if (folds(x)) return false;
-    return true;
-  }
-
   const Lattice& m_at;
   uint32_t m_n;
   const uint16_t* m_next;

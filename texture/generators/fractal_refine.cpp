@@ -6,7 +6,11 @@
 #include "fractal_refine.h"
 
 #include <array>
+#include <cstring>
+#include <memory>
+#include <new>
 
+#include "fractal_bands.h"
 #include "fractal_displacement.h"
 
 namespace pnv::texture {
@@ -26,14 +30,22 @@ inline uint8_t refined_centre(int64_t sum, int64_t x, int64_t k) {
   return clamp_byte(static_cast<int32_t>(2 * (sum * 255 + k * (4 * x - 510) + 510) / 2040));
 }
 
+// Lattice rows j * u for j in [begin, end). Each row's points read only the
+// corners of the level and their own old values, so rows can be worked in
+// bands, except where the index map folds: bands then keep folded rows
+// together, and the last row of a band reads the row below it as it was
+// before the level (`last_below`), since the next band may already be
+// writing that row's midpoints when a column fold puts one onto a corner.
 template <class Lattice>
-void level(const Lattice& at, uint32_t n, uint32_t u, int32_t k) {
+void level_rows(const Lattice& at, uint32_t n, uint32_t u, int32_t k, uint32_t begin, uint32_t end,
+                const uint8_t* last_below) {
   const uint32_t h = u / 2;
-  for (uint32_t r = 0; r < n; r += u) {
+  for (uint32_t j = begin; j < end; ++j) {
+    const uint32_t r = j * u;
     const bool inner_row = r + 1 < n;
     uint8_t* line = at.row(r);
     uint8_t* middle = inner_row ? at.row(r + h) : nullptr;
-    const uint8_t* below = inner_row ? at.row(r + u) : nullptr;
+    const uint8_t* below = inner_row ? (j + 1 == end && last_below ? last_below : at.row(r + u)) : nullptr;
     for (uint32_t c = 0; c < n; c += u) {
       const bool inner_column = c + 1 < n;
       const uint32_t here = at.column(c);
@@ -61,11 +73,33 @@ void level(const Lattice& at, uint32_t n, uint32_t u, int32_t k) {
   }
 }
 
+constexpr uint32_t kMaxBands = 256;
+
 template <class Lattice>
-void refine(const Lattice& at, uint32_t n, uint16_t weight) {
+void level(const Lattice& at, uint32_t n, uint16_t stride, uint32_t u, int32_t k) {
+  const uint32_t rows = (n - 1) / u + 1;
+  uint32_t parts = txr_band_count(3 * uint64_t{rows} * rows, kTxrUnitsPerPart);
+  if (parts > rows) parts = rows;
+  if (parts > kMaxBands) parts = kMaxBands;
+  std::unique_ptr<uint8_t[]> below(parts > 1 ? new (std::nothrow) uint8_t[size_t{parts} * stride] : nullptr);
+  if (!below) return level_rows(at, n, u, k, 0, rows, nullptr);
+  std::array<uint32_t, kMaxBands + 1> starts;
+  for (uint32_t p = 0; p <= parts; ++p) starts[p] = txr_band_start(at, n, 0, u, rows, u, parts, p);
+  for (uint32_t p = 0; p + 1 < parts; ++p) {
+    if (starts[p + 1] < rows) std::memcpy(below.get() + size_t{p} * stride, at.row(starts[p + 1] * u), stride);
+  }
+  txr_for_parts(parts, [&](uint32_t p) {
+    if (starts[p] >= starts[p + 1]) return;
+    const bool last = p + 1 == parts || starts[p + 1] >= rows;
+    level_rows(at, n, u, k, starts[p], starts[p + 1], last ? nullptr : below.get() + size_t{p} * stride);
+  });
+}
+
+template <class Lattice>
+void refine(const Lattice& at, uint32_t n, uint16_t stride, uint16_t weight) {
   int32_t k = static_cast<int32_t>(uint32_t{weight} * 32767u / 1000u);
   for (uint32_t u = n - 1; u > 1; u /= 2) {
-    level(at, n, u, k);
+    level(at, n, stride, u, k);
     k /= 2;
   }
 }
@@ -76,7 +110,8 @@ void txr_fractal_refine(const TxrPlane& area, uint16_t weight) {
   if (area.side < 3 || !txr_lattice_fits(area.side)) return;
   const TxrLatticeMap map(area.side);
   if (!map.ok()) return;
-  txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { refine(at, map.lattice(), weight); });
+  txr_with_lattice(area.base, area.stride, map,
+                   [&](const auto& at) { refine(at, map.lattice(), area.stride, weight); });
 }
 
 }  // namespace pnv::texture

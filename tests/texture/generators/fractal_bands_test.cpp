@@ -12,6 +12,7 @@
 #include "corner_fractal.h"
 #include "fractal_axes.h"
 #include "fractal_field.h"
+#include "fractal_refine.h"
 #include "fractal_rgb.h"
 #include "random_source.h"
 #include "worker_pool.h"
@@ -63,6 +64,10 @@ TEST(FractalBands, ThreeChannelFieldMatchesTheWalkOnOneThread) {
 
 TEST(FractalBands, AxisWiseFieldMatchesTheWalkOnOneThread) {
   expect_same_in_bands("axes", [](const TxrPlane& p) { txr_fractal_axes(p, 1000, 300, 700, 400, 600); });
+}
+
+TEST(FractalBands, GuidedRefinementMatchesTheWalkOnOneThread) {
+  expect_same_in_bands("refinement", [](const TxrPlane& p) { txr_fractal_refine(p, 700); });
 }
 
 TEST(FractalBands, CornerFractalMatchesTheWalkOnOneThread) {
