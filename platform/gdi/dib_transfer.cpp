@@ -105,6 +105,17 @@ int set_dib_rows(DeviceContext* dc, Surface& target, UINT start, UINT lines, con
   }
 }
 
+namespace {
+
+// A 1-bit picture in black and white (either way round).
+bool black_and_white(const BITMAPINFO& info, const DibLayout& layout) {
+  if (layout.bits != 1 || layout.table_entries < 2) return false;
+  const std::vector<Pixel> colours = dib_colours(info, layout, DIB_RGB_COLORS, nullptr);
+  return (colours[0] == kBlack && colours[1] == kWhite) || (colours[0] == kWhite && colours[1] == kBlack);
+}
+
+}  // namespace
+
 HBITMAP create_bitmap_from_packed_dib(const BITMAPINFO* info, DWORD size) {
   DibLayout layout;
   if (info == nullptr || !dib_layout(info->bmiHeader, layout)) return 0;
@@ -113,7 +124,10 @@ HBITMAP create_bitmap_from_packed_dib(const BITMAPINFO* info, DWORD size) {
   const size_t pixels =
       layout.compression == BI_RGB ? layout.stride * static_cast<size_t>(layout.height) : info->bmiHeader.biSizeImage;
   if (offset + pixels > size) return 0;
-  const HBITMAP handle = new_bitmap(layout.width, layout.height, display::screen_depth());
+  // Black-and-white pictures (check marks, masks) become monochrome bitmaps,
+  // which draw in the text and background colours of the target.
+  const int depth = black_and_white(*info, layout) ? 1 : display::screen_depth();
+  const HBITMAP handle = new_bitmap(layout.width, layout.height, depth);
   auto* bitmap = find_as<BitmapObject>(handle);
   if (bitmap == nullptr) return 0;
   set_dib_rows(nullptr, bitmap->surface(), 0, static_cast<UINT>(layout.height),

@@ -1,5 +1,6 @@
 // LoadBitmap finds a packed DIB among a module's resources.
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "gdi_fixture.h"
@@ -84,6 +85,61 @@ TEST_F(LoadBitmapTest, ATableBeforeTrueColourPixelsIsSteppedOver) {
   DeleteDC(dc);
   DeleteObject(bitmap);
   PnvUnregisterModule(module);
+}
+
+// A 3 x 1 1-bit DIB with the given two colours and pixels 1, 0, 1.
+std::vector<BYTE> two_colour_dib(RGBQUAD zero, RGBQUAD one) {
+  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 2 * 4 + 4, 0);
+  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+  *h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 3, 1, 1, 1, BI_RGB, 0, 0, 0, 0, 0};
+  std::memcpy(dib.data() + sizeof(BITMAPINFOHEADER), &zero, 4);
+  std::memcpy(dib.data() + sizeof(BITMAPINFOHEADER) + 4, &one, 4);
+  dib[sizeof(BITMAPINFOHEADER) + 8] = 0xA0;
+  return dib;
+}
+
+struct TwoColourCase {
+  RGBQUAD zero, one;
+  int bits_pixel;                     // of the loaded bitmap
+  COLORREF shown_left, shown_middle;  // blitted with blue text on a grey background
+};
+
+// Black-and-white pictures load as monochrome bitmaps, which take the
+// colours of the context they are drawn on; other two-colour pictures keep
+// their colours.
+TEST_F(LoadBitmapTest, BlackAndWhitePicturesLoadMonochrome) {
+  const RGBQUAD black{0, 0, 0, 0}, white{255, 255, 255, 0}, red{0, 0, 255, 0}, blue{255, 0, 0, 0};
+  const COLORREF text = RGB(0, 0, 255), background = RGB(128, 128, 128);
+  const TwoColourCase cases[] = {
+      /* 0 */ {black, white, 1, background, text},
+      /* 1 */ {white, black, 1, text, background},
+      /* 2 */ {red, blue, 24, RGB(0, 0, 255), RGB(255, 0, 0)},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    const TwoColourCase& k = cases[i];
+    const std::vector<BYTE> dib = two_colour_dib(k.zero, k.one);
+    const PNV_RESOURCE_ENTRY entries[] = {{{nullptr, 2}, {nullptr, 1}, 0, static_cast<DWORD>(dib.size()), dib.data()}};
+    const PNV_RESOURCE_TABLE table{1, entries};
+    const HINSTANCE module = PnvRegisterModule("twocolour", &table);
+    HBITMAP bitmap = LoadBitmap(module, MAKEINTRESOURCE(1));
+    ASSERT_NE(bitmap, 0);
+    BITMAP bm{};
+    GetObject(bitmap, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmBitsPixel, k.bits_pixel);
+    pnv::test::Canvas c(3, 1);
+    HDC source = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    SetTextColor(c.dc(), text);
+    SetBkColor(c.dc(), background);
+    BitBlt(c.dc(), 0, 0, 3, 1, source, 0, 0, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), k.shown_left);
+    EXPECT_EQ(c.at(1, 0), k.shown_middle);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
+    PnvUnregisterModule(module);
+  }
 }
 
 }  // namespace
