@@ -10,7 +10,6 @@
 #include "device_context.h"
 #include "gdi_objects.h"
 #include "kernel.h"
-#include "screen.h"
 
 namespace pnv::gdi {
 
