@@ -115,8 +115,9 @@ class TxrSerialDraws {
   TxrRandomStream& m_stream;
 };
 
-// Passes and fields of fewer draws than this draw as they go on one thread.
-inline constexpr uint64_t kTxrBufferedDraws = 1u << 18;
+// Whether taking `count` draws at once would spread them over threads; when
+// not, drawing as the points are worked is faster.
+inline bool txr_draws_split(uint64_t count) { return txr_part_count(count, kTxrDrawsPerPart) > 1; }
 
 // One pass with draws of its own: taken at once and worked in bands when the
 // pass is large and the buffer can be had, else drawn as it goes.
@@ -124,7 +125,7 @@ template <class Lattice, class Fn>
 void txr_run_pass(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
                   uint64_t per_line, Fn&& fn) {
   const uint64_t draws = uint64_t{count} * per_line;
-  if (draws >= kTxrBufferedDraws) {
+  if (txr_draws_split(draws)) {
     const TxrDrawBuffer buffer(draws);
     if (buffer.ok()) {
       TxrBandedDraws<Lattice>(at, n, buffer.data()).pass(first, step, count, reach, per_line, fn);

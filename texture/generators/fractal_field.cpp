@@ -148,13 +148,13 @@ uint64_t displacement_draws(uint32_t n, uint32_t spacing) {
 }
 
 // Large fields take their draws at once and work each pass in bands on
-// several threads; small ones, or when the buffer cannot be had, draw as
+// several threads; smaller ones, or when the buffer cannot be had, draw as
 // they go.
 
 template <class Lattice>
 void displace(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p) {
   const uint64_t count = displacement_draws(n, spacing);
-  if (count >= kTxrBufferedDraws) {
+  if (txr_draws_split(count)) {
     const TxrDrawBuffer buffer(count);
     if (buffer.ok()) {
       TxrBandedDraws<Lattice> draws(at, n, buffer.data());
