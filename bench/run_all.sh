@@ -11,9 +11,15 @@ if [[ ! -x "$bench" ]]; then
   exit 1
 fi
 
+# The figures depend on what else the machine runs; the load is shown with them.
+load() { [[ -r /proc/loadavg ]] && echo "(load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors)"; }
+
 echo "== Every style at 1024x1024 and 4096x4096, the random-draw floor, eight threads against one"
+load
 "$bench"
 
 echo
 echo "== Style 13 against ImageMagick and the floor, in one run"
+load
 python3 "$here/compare_plasma.py" "$build"
+load
