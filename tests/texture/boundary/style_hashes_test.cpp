@@ -27,6 +27,10 @@ struct Size {
 // the smallest bitmaps.
 constexpr Size kSizes[] = {{129, 129}, {130, 130}, {200, 77}, {77, 200}, {1, 1}, {3, 5}};
 constexpr DWORD kColourTables[] = {0, 2};
+// One large bitmap per style, with its defaults: large enough that the engine
+// spreads its work over threads and takes its random draws ahead, so those
+// paths are held to the same bytes. The odd width pads every row.
+constexpr Size kLargeSize = {1537, 1400};
 constexpr WORD kOtherSeed = 4242;
 
 std::string case_key(uint16_t style, const Size& size, DWORD clr_used, const std::string& seed) {
@@ -90,6 +94,15 @@ TEST_F(StyleHashes, EveryStyleMatchesTheCheckedInList) {
         }
       }
     }
+  }
+
+  for (const auto& style : texture::txr_style_catalog()) {
+    const Rendered r = render(default_params(style.number), kLargeSize.width, kLargeSize.height);
+    const std::string key = case_key(style.number, kLargeSize, 0, "default");
+    ASSERT_EQ(r.result, 1) << key;
+    const size_t area = size_t{row_stride(kLargeSize.width)} * kLargeSize.height;
+    ASSERT_EQ(r.block.size(), kHeaderBytes + area) << key;
+    seen[key] = sha256_hex(r.block.data() + kHeaderBytes, area);
   }
 
   if (regenerate) {
