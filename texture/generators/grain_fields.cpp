@@ -1,5 +1,8 @@
 #include "grain_fields.h"
 
+#include <memory>
+#include <new>
+
 #include "fractal_bands.h"
 #include "random_blocks.h"
 #include "random_source.h"
@@ -97,11 +100,39 @@ void grain(LineOf line, uint32_t lines, uint32_t length) {
   }
 }
 
+// Walking a column of a large picture touches a new page with every element.
+// Every element is written before it is read, so large pictures take the
+// columns as contiguous lines of a scratch block and copy the field bytes
+// into place afterwards, in tiles and in bands of rows over threads.
+constexpr uint32_t kTile = 64;
+
+void copy_columns_back(const TxrArea& area, const uint8_t* columns) {
+  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    for (uint32_t c0 = 0; c0 < area.width; c0 += kTile) {
+      const uint32_t c1 = area.width - c0 < kTile ? area.width : c0 + kTile;
+      for (uint32_t r = first; r < end; ++r) {
+        uint8_t* p = area.pixel(r, c0);
+        for (uint32_t c = c0; c < c1; ++c, p += 3) *p = columns[size_t{c} * area.rows + r];
+      }
+    }
+  });
+}
+
+bool grain_columns_transposed(const TxrArea& area) {
+  if (txr_part_count(uint64_t{area.width} * area.rows, kTxrUnitsPerPart) <= 1) return false;
+  const std::unique_ptr<uint8_t[]> columns(new (std::nothrow) uint8_t[size_t{area.width} * area.rows]);
+  if (!columns) return false;
+  grain([&](uint32_t c) { return Line{columns.get() + size_t{c} * area.rows, 1}; }, area.width, area.rows);
+  copy_columns_back(area, columns.get());
+  return true;
+}
+
 }  // namespace
 
 void txr_grain_columns(const TxrArea& area) {
   if (area.width == 0 || area.rows < 2) return;
   // Lines are columns, elements run down the rows.
+  if (grain_columns_transposed(area)) return;
   grain([&](uint32_t c) { return Line{area.pixel(0, c), area.stride}; }, area.width, area.rows);
 }
 
