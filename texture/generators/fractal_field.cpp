@@ -179,7 +179,7 @@ void txr_seed_lattice(const TxrPlane& plane, uint16_t lattice, uint16_t spacing,
 
 void txr_fractal_field(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
                        uint16_t bias2) {
-  if (plane.side < 3) return;
+  if (plane.side < 3 || !txr_lattice_fits(plane.side)) return;
   const TxrLatticeMap map(plane.side);
   if (!map.ok()) return;
   const FieldParams params{detail, decay1, decay2, bias1, bias2};

@@ -307,6 +307,20 @@ TEST(FractalField, SidesBelowThreeAreLeftAloneWithoutDrawing) {
   }
 }
 
+// A side whose lattice does not fit 16 bits would wrap the lattice size and
+// divide by zero building the index map; such a field is left alone. The
+// plane's stride is 0, so nothing but its first bytes could be touched.
+TEST(FractalField, SidesWhoseLatticeWouldNotFitSixteenBitsAreLeftAlone) {
+  std::vector<uint8_t> bytes(16, 0x5A);
+  const TxrPlane plane{bytes.data(), 0, 40000};
+  txr_seed(55);
+  txr_fractal_field(plane, 1000, 500, 500, 500, 500);
+  EXPECT_EQ(bytes, std::vector<uint8_t>(16, 0x5A));
+  const uint16_t next = txr_random();
+  txr_seed(55);
+  EXPECT_EQ(next, txr_random());
+}
+
 class FractalFieldMemory : public pnv::test::LeakCheckedTest {};
 
 TEST_F(FractalFieldMemory, WithoutItsIndexMapTheFieldWritesAndDrawsNothing) {
