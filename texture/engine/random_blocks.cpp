@@ -76,15 +76,20 @@ TxrRandomState txr_state_after(TxrRandomState state, uint64_t steps) {
   return step_serially(state, steps);
 }
 
+TxrRandomState txr_draw_range(TxrRandomState origin, uint64_t skip, uint16_t* out, size_t count) {
+  TxrRandomChain chain(skip > 0 ? txr_state_after(origin, skip) : origin);
+  for (size_t i = 0; i < count; ++i) out[i] = chain.next();
+  return chain.state();
+}
+
 TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count) {
   const uint32_t parts = txr_part_count(count, kTxrDrawsPerPart);
   TxrRandomState last = state;
   txr_for_parts(parts, [&](uint32_t part) {
     const uint64_t first = uint64_t{count} * part / parts;
     const uint64_t end = uint64_t{count} * (part + 1) / parts;
-    TxrRandomChain chain(first > 0 ? txr_state_after(state, first) : state);
-    for (uint64_t i = first; i < end; ++i) out[i] = chain.next();
-    if (part + 1 == parts) last = chain.state();
+    const TxrRandomState after = txr_draw_range(state, first, out + first, end - first);
+    if (part + 1 == parts) last = after;
   });
   return last;
 }

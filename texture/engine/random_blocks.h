@@ -25,6 +25,10 @@ inline constexpr uint64_t kTxrDrawsPerPart = uint64_t{1} << 20;
 // the state after them, exactly as `count` steps of the generator would.
 TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count);
 
+// Draws skip .. skip + count - 1 after `origin` into out[0..count) on this
+// thread; returns the state after the last of them.
+TxrRandomState txr_draw_range(TxrRandomState origin, uint64_t skip, uint16_t* out, size_t count);
+
 // The state `steps` draws after `state`, found without drawing the ones in
 // between where that is faster.
 TxrRandomState txr_state_after(TxrRandomState state, uint64_t steps);

@@ -57,26 +57,87 @@ void derive(const Line& from, const Line& to, uint32_t length, Jitter<Draws>& j)
 }
 
 // Each line depends on the one before, but the draws do not: large fields
-// take the draws of a group of lines at once (on several threads) and derive
-// the lines from the buffer.
+// take the draws of groups of lines in advance on several threads, filling
+// the next group's buffer while this thread derives the lines of the current
+// one.
 constexpr uint64_t kGroupDraws = uint64_t{1} << 23;
 
-template <typename LineOf>
-void derive_group(LineOf& line, uint32_t k, uint32_t group, uint32_t length) {
-  const uint64_t per_line = 3 * uint64_t{length} - 2;
-  const uint64_t count = per_line * group;
-  if (txr_part_count(count, kTxrDrawsPerPart) > 1) {
-    const TxrDrawBuffer buffer(count);
-    if (buffer.ok()) {
-      TxrDrawCursor draws(buffer.data());
-      Jitter j(draws);
-      for (uint32_t m = k; m > k - group; --m) derive(line(m), line(m - 1), length, j);
-      return;
+class GroupedDraws {
+ public:
+  GroupedDraws(uint64_t per_group, uint64_t total, uint32_t fill_parts)
+      : m_origin(txr_random_state()),
+        m_total(total),
+        m_per_group(per_group),
+        m_fill_parts(fill_parts),
+        m_current(new (std::nothrow) uint16_t[per_group]),
+        m_next(new (std::nothrow) uint16_t[per_group]) {}
+
+  bool ok() const { return m_current && m_next; }
+
+  // Fills group 0, then for each group runs derive(cursor) on one part while
+  // the other parts fill the group after it; leaves the thread's generator
+  // after the last draw.
+  template <class Derive>
+  void run(Derive&& derive) {
+    fill(m_current.get(), 0);
+    for (uint64_t first = 0; first < m_total; first += m_per_group) {
+      const uint64_t next = first + m_per_group;
+      const uint32_t fill_parts = next < m_total ? m_fill_parts : 0;
+      txr_for_parts(1 + fill_parts, [&](uint32_t part) {
+        if (part == 0) {
+          TxrDrawCursor cursor(m_current.get());
+          derive(cursor);
+        } else {
+          fill_part(m_next.get(), next, part - 1, fill_parts);
+        }
+      });
+      std::swap(m_current, m_next);
     }
+    txr_set_random_state(m_after);
   }
-  TxrRandomStream draws;
-  Jitter j(draws);
-  for (uint32_t m = k; m > k - group; --m) derive(line(m), line(m - 1), length, j);
+
+ private:
+  uint64_t group_size(uint64_t first) const { return m_total - first < m_per_group ? m_total - first : m_per_group; }
+
+  void fill(uint16_t* out, uint64_t first) {
+    txr_for_parts(m_fill_parts, [&](uint32_t part) { fill_part(out, first, part, m_fill_parts); });
+  }
+
+  // Part `part` of `parts` of the group starting at draw `first`.
+  void fill_part(uint16_t* out, uint64_t first, uint32_t part, uint32_t parts) {
+    const uint64_t size = group_size(first);
+    const uint64_t begin = size * part / parts;
+    const uint64_t end = size * (part + 1) / parts;
+    const TxrRandomState after = txr_draw_range(m_origin, first + begin, out + begin, end - begin);
+    if (first + end == m_total) m_after = after;
+  }
+
+  TxrRandomState m_origin;
+  TxrRandomState m_after;
+  uint64_t m_total;
+  uint64_t m_per_group;
+  uint32_t m_fill_parts;
+  std::unique_ptr<uint16_t[]> m_current;
+  std::unique_ptr<uint16_t[]> m_next;
+};
+
+// Derives lines lines - 2 .. 0; false when that is not worth splitting or
+// the buffers cannot be had, before anything is drawn.
+template <typename LineOf>
+bool derive_grouped(LineOf& line, uint32_t lines, uint32_t length) {
+  const uint64_t per_line = 3 * uint64_t{length} - 2;
+  const uint64_t total = per_line * (lines - 1);
+  const uint32_t threads = txr_part_count(total, kTxrDrawsPerPart);
+  if (threads <= 2) return false;
+  const uint64_t group_lines = kGroupDraws / per_line > 0 ? kGroupDraws / per_line : 1;
+  GroupedDraws draws(group_lines * per_line, total, threads - 1);
+  if (!draws.ok()) return false;
+  uint32_t k = lines - 1;
+  draws.run([&](TxrDrawCursor& cursor) {
+    Jitter j(cursor);
+    for (uint64_t m = 0; m < group_lines && k >= 1; ++m, --k) derive(line(k), line(k - 1), length, j);
+  });
+  return true;
 }
 
 // Walks along `edge` from its last element to its first, then derives line
@@ -91,13 +152,10 @@ void grain(LineOf line, uint32_t lines, uint32_t length) {
     edge[length - 1] = static_cast<uint8_t>(draws.next() % 256);
     for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = j.walk_step(edge[i]);
   }
-  const uint64_t per_line = 3 * uint64_t{length} - 2;
-  const auto group_lines = static_cast<uint32_t>(kGroupDraws / per_line > 0 ? kGroupDraws / per_line : 1);
-  for (uint32_t k = lines - 1; k >= 1;) {
-    const uint32_t group = k < group_lines ? k : group_lines;
-    derive_group(line, k, group, length);
-    k -= group;
-  }
+  if (derive_grouped(line, lines, length)) return;
+  TxrRandomStream draws;
+  Jitter j(draws);
+  for (uint32_t k = lines - 1; k >= 1; --k) derive(line(k), line(k - 1), length, j);
 }
 
 // Walking a column of a large picture touches a new page with every element.

@@ -17,7 +17,7 @@ namespace pnv::texture {
 namespace {
 
 constexpr uint16_t kWidth = 1301;
-constexpr uint16_t kRows = 1703;
+constexpr uint16_t kRows = 2203;  // grain draws then fill two groups of lines
 constexpr uint16_t kStride = 3 * kWidth + 5;
 
 // Bytes that vary in all directions and across the thresholds, padding
