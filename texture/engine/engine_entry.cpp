@@ -2,6 +2,7 @@
 #include "kernel.h"
 #include "pnvtxr.h"
 #include "style_call.h"
+#include "worker_pool.h"
 #include "working_square.h"
 
 namespace pnv::texture {
@@ -10,7 +11,10 @@ namespace {
 HINSTANCE g_instance = 0;
 
 __attribute__((constructor)) void library_load() { g_instance = PnvRegisterModule("PNVTXR", nullptr); }
-__attribute__((destructor)) void library_unload() { PnvUnregisterModule(g_instance); }
+__attribute__((destructor)) void library_unload() {
+  txr_stop_worker_pool();
+  PnvUnregisterModule(g_instance);
+}
 
 constexpr LONG kLargestSide = 65535;
 // Row strides are 16-bit: 21844 pixels of 3 bytes is the widest row that fits.

@@ -1,9 +1,10 @@
 #include "worker_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -23,21 +24,50 @@ struct Job {
 
 thread_local bool t_inside_part = false;
 
+std::atomic<bool> g_pool_started{false};
+
 class WorkerPool {
  public:
   static WorkerPool& instance() {
-    // Never destroyed: workers may still be waiting when the process ends,
-    // and hosts may render from other threads during exit.
-    static WorkerPool* pool = new WorkerPool();
+    // Built in static storage and never destroyed: a host may still render
+    // from another thread while the process ends, and an unloaded library
+    // must leave no heap block behind. The workers are stopped at unload.
+    alignas(WorkerPool) static unsigned char storage[sizeof(WorkerPool)];
+    static WorkerPool* pool = new (storage) WorkerPool();
+    g_pool_started = true;
     return *pool;
   }
 
-  uint32_t threads() const { return m_workers + 1; }
+  uint32_t threads() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<uint32_t>(m_threads.size()) + 1;
+  }
 
-  void run(Job& job) {
+  // Ends the workers, so that none is left running the library's code once
+  // it is unloaded. Later calls do all their parts on the calling thread.
+  void stop() {
+    std::vector<std::thread> threads;
     {
       std::lock_guard lock(m_mutex);
-      m_queue.push_back(&job);
+      m_stopping = true;
+      threads.swap(m_threads);
+    }
+    m_work.notify_all();
+    for (std::thread& t : threads) t.join();
+    std::lock_guard lock(m_mutex);
+    std::vector<Job*>().swap(m_queue);
+  }
+
+  void run(Job& job) {
+    bool stopped;
+    {
+      std::lock_guard lock(m_mutex);
+      stopped = m_stopping;
+      if (!stopped) m_queue.push_back(&job);
+    }
+    if (stopped) {  // no workers any more: the caller does every part itself
+      for (uint32_t p = 0; p < job.parts; ++p) job.fn(job.context, p);
+      return;
     }
     m_work.notify_all();
     while (run_one_part_of(job)) {
@@ -51,8 +81,7 @@ class WorkerPool {
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i + 1 < hardware; ++i) {
       try {
-        std::thread(&WorkerPool::work, this).detach();
-        ++m_workers;
+        m_threads.emplace_back(&WorkerPool::work, this);
       } catch (...) {
         break;  // fewer workers; the callers still do all the work
       }
@@ -92,7 +121,8 @@ class WorkerPool {
       uint32_t part;
       {
         std::unique_lock lock(m_mutex);
-        m_work.wait(lock, [&] { return !m_queue.empty(); });
+        m_work.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) return;  // stopping, and nothing left to help with
         job = m_queue.front();
         part = claim(*job);
       }
@@ -100,11 +130,12 @@ class WorkerPool {
     }
   }
 
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_work;
   std::condition_variable m_done;
-  std::deque<Job*> m_queue;
-  uint32_t m_workers = 0;
+  std::vector<Job*> m_queue;  // a vector, so that stopping can release its storage
+  std::vector<std::thread> m_threads;
+  bool m_stopping = false;
 };
 
 }  // namespace
@@ -123,6 +154,10 @@ uint32_t txr_band_count(uint64_t units, uint64_t min_units_per_part) {
   const uint32_t threads = txr_part_count(units, min_units_per_part);
   if (threads <= 1) return threads;
   return static_cast<uint32_t>(std::min<uint64_t>(units / min_units_per_part, kBandsPerThread * threads));
+}
+
+void txr_stop_worker_pool() {
+  if (g_pool_started) WorkerPool::instance().stop();
 }
 
 void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context) {

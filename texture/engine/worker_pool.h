@@ -16,6 +16,10 @@ namespace pnv::texture {
 // other's data.
 void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context);
 
+// Stops the pool's worker threads (at library unload); calls made afterwards
+// work on the calling thread alone.
+void txr_stop_worker_pool();
+
 // How many parts a job of `units` units (pixels, points) is worth splitting
 // into: at least `min_units_per_part` a part, never more than the threads.
 // Jobs below kTxrSplitUnits stay whole: waking workers costs more than they
