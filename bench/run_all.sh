@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every benchmark of the texture engine, with the ratios they are read by:
+# Every benchmark, with the ratios they are read by:
 #   bench/run_all.sh BUILD_DIR   (a release build with PNV_BENCH=ON)
 set -euo pipefail
 
@@ -23,3 +23,13 @@ echo "== Style 13 against ImageMagick and the floor, in one run"
 load
 python3 "$here/compare_plasma.py" "$build"
 load
+
+echo
+echo "== Block transfers: BitBlt SRCCOPY of a full surface and StretchDIBits at twice the size, against memcpy"
+load
+"$build/bin/gdi_bench"
+
+echo
+echo "== A 4096x4096 24-bit bitmap file read and written, against plain file calls"
+load
+"$build/bin/dib_bench"
