@@ -35,10 +35,10 @@ TxrColour txr_param_colour(const uint16_t* w, unsigned k);
 
 namespace seq {
 
-void seed(TxrStyleCall& call);  // SEED(W[1])
-bool square(TxrStyleCall& call);  // SQUARE; false ends the call with 0
-bool back(TxrStyleCall& call);    // BACK; false ends the call with 0
-void stretch(TxrStyleCall& call); // STRETCH over width x height
+void seed(TxrStyleCall& call);     // SEED(W[1])
+bool square(TxrStyleCall& call);   // SQUARE; false ends the call with 0
+bool back(TxrStyleCall& call);     // BACK; false ends the call with 0
+void stretch(TxrStyleCall& call);  // STRETCH over width x height
 // FIELD(a, b, c, d, e) over the square's field bytes.
 void field(TxrStyleCall& call, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1, uint16_t bias2);
 // NCOL(n, k, op): the table from n = 2, 3 or 5 colours starting at word k.

@@ -9,18 +9,18 @@
 namespace pnv::texture {
 
 struct TxrWordInfo {
-  uint8_t index;            // k of W[k]
-  const char* name;         // short name for `--set NAME=VALUE`, e.g. "seed", "colour1-red"
+  uint8_t index;     // k of W[k]
+  const char* name;  // short name for `--set NAME=VALUE`, e.g. "seed", "colour1-red"
   const char* meaning;
-  int32_t min;              // range of sensible values (brightness is signed)
+  int32_t min;  // range of sensible values (brightness is signed)
   int32_t max;
   int32_t default_value;
 };
 
 struct TxrStyleInfo {
   uint16_t number;
-  const char* name;         // short name, lower case with hyphens, e.g. "clouds"
-  const char* summary;      // one line
+  const char* name;                    // short name, lower case with hyphens, e.g. "clouds"
+  const char* summary;                 // one line
   std::span<const TxrWordInfo> words;  // W[1] onwards, in word order
 };
 
