@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dib.h"
+#include "fuzz_machine_root.h"
 #include "kernel.h"
 #include "testsupport.h"
 
@@ -25,26 +26,10 @@ constexpr const char* kOutput = "C:\\FUZZOUT.BMP";
 // fuzzer's memory limit.
 constexpr DWORD kMostPixelBlock = 16u << 20;
 
-std::string g_root;
 std::string g_host_input;
 
-void remove_root() {
-  std::error_code ec;
-  std::filesystem::remove_all(g_root, ec);
-}
-
 void setup_once() {
-  if (!g_root.empty()) return;
-  std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-  g_root = (base / "pnv-fuzz-XXXXXX").string();
-  if (!mkdtemp(g_root.data())) abort();
-  std::atexit(remove_root);
-  PnvTestSetMachineRoot(g_root.c_str());
-  char host[1024];
-  if (!PnvHostPathOf(kInput, host, sizeof host)) abort();
-  g_host_input = host;
+  if (g_host_input.empty()) g_host_input = pnv::fuzz::host_path_in_fresh_root(kInput);
 }
 
 void install(const uint8_t* data, size_t size) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_machine_root.h"
 #include "kernel_files.h"
 #include "kernel_profile.h"
 #include "testsupport.h"
@@ -23,26 +24,9 @@ constexpr INT16 kBig = 32767;
 constexpr const char* kFuzzKey = "pnv.fuzz.key";
 
 std::string g_host_file;
-std::string g_root;
-
-void remove_root() {
-  std::error_code ec;
-  std::filesystem::remove_all(g_root, ec);
-}
 
 void setup_once() {
-  if (!g_host_file.empty()) return;
-  // Every write flushes to the disk; in memory that costs nothing.
-  std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-  g_root = (base / "pnv-fuzz-XXXXXX").string();
-  if (!mkdtemp(g_root.data())) abort();
-  std::atexit(remove_root);
-  PnvTestSetMachineRoot(g_root.c_str());
-  char host[1024];
-  if (!PnvHostPathOf(kFile, host, sizeof host)) abort();
-  g_host_file = host;
+  if (g_host_file.empty()) g_host_file = pnv::fuzz::host_path_in_fresh_root(kFile);
 }
 
 // A new file each time, so that the reader sees a new file, not a cached one.
