@@ -13,19 +13,13 @@ constexpr uint16_t kPlainDetail = 1000;
 constexpr uint16_t kHalving = 500;
 constexpr uint16_t kEvenBias = 500;
 
-// Detail 1000 - 10 * roughness and decay 10 * smoothing, in 16-bit words.
-void percentage_field(TxrStyleCall& call, uint16_t roughness, uint16_t smoothing) {
-  const uint16_t decay = mul16(10, smoothing);
-  seq::field(call, sub16(kPlainDetail, mul16(10, roughness)), decay, decay, kEvenBias, kEvenBias);
-}
-
 }  // namespace
 
 template <unsigned N>
 int16_t style_field_ramp(TxrStyleCall& call) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
-  percentage_field(call, call.w[2], call.w[3]);
+  seq::rough_field(call, call.w[2], call.w[3]);
   if (!seq::back(call)) return 0;
   seq::stretch(call);
   seq::ncol(call, N, 4, txr_ramp_segment);
@@ -51,7 +45,7 @@ int16_t style_field_noisy_table(TxrStyleCall& call) {
   if (!seq::square(call)) return 0;
   const uint16_t roughness = std::min<uint16_t>(call.w[2], 100);
   seq::seed(call);
-  percentage_field(call, roughness, call.w[3]);
+  seq::rough_field(call, roughness, call.w[3]);
   if (!seq::back(call)) return 0;
   seq::stretch(call);
   const TxrArea table = table_area(call.table);
