@@ -7,6 +7,25 @@ namespace {
 // steps of 4 so that one spare word is usually left for the next change.
 DWORD growth_for(DWORD spare, DWORD needed) { return needed > spare ? ((needed - spare + 3) & ~DWORD{3}) : 0; }
 
+// What a change that adds data takes from the block: the old and new total
+// lengths and how far the data area moves up for the new offset words.
+struct Room {
+  DWORD total;
+  DWORD growth;
+  DWORD new_total;
+};
+
+// Grows the block for `words` more bytes of offsets and `length` bytes of
+// data; false, with the list as it was, when it cannot.
+bool make_room(LockedList& list, DWORD words, WORD length, Room& room) {
+  const ListView v = list.view();
+  room.total = v.total_length();
+  room.growth = growth_for(v.spare(), words);
+  room.new_total = room.total + room.growth + length;
+  if (!fits_block(room.new_total)) return false;
+  return room.new_total == room.total || list.resize(room.new_total);
+}
+
 void copy_in(BYTE* to, const void* data, WORD length) {
   if (data != nullptr && length != 0) std::memcpy(to, data, length);
 }
@@ -28,65 +47,52 @@ bool shrink_to(LockedList& list, DWORD new_total, const std::vector<BYTE>& old_c
 }  // namespace
 
 bool append_element(LockedList& list, const void* data, WORD length) {
+  const DWORD n = list.view().count();
+  Room room;
+  if (!make_room(list, 2, length, room)) return false;
   ListView v = list.view();
-  const DWORD total = v.total_length();
-  const DWORD n = v.count();
-  const DWORD growth = growth_for(v.spare(), 2);
-  const DWORD new_total = total + growth + length;
-  if (!fits_block(new_total)) return false;
-  if (new_total != total && !list.resize(new_total)) return false;
-  v = list.view();
   const DWORD data_start = v.offset(0);
-  move_bytes(v.base(), data_start, data_start + growth, total - data_start);
-  v.add_to_offsets(0, n, static_cast<int>(growth));
+  move_bytes(v.base(), data_start, data_start + room.growth, room.total - data_start);
+  v.add_to_offsets(0, n, static_cast<int>(room.growth));
   v.set_offset(n + 1, v.offset(n) + length);
   v.set_count(n + 1);
-  v.set_total_length(new_total);
+  v.set_total_length(room.new_total);
   copy_in(v.element(n), data, length);
   return true;
 }
 
 bool insert_element(LockedList& list, WORD i, const void* data, WORD length) {
+  const DWORD n = list.view().count();
+  Room room;
+  if (!make_room(list, 2, length, room)) return false;
   ListView v = list.view();
-  const DWORD total = v.total_length();
-  const DWORD n = v.count();
-  const DWORD growth = growth_for(v.spare(), 2);
-  const DWORD new_total = total + growth + length;
-  if (!fits_block(new_total)) return false;
-  if (new_total != total && !list.resize(new_total)) return false;
-  v = list.view();
   const DWORD data_start = v.offset(0);
   const DWORD start = v.offset(i);
-  move_bytes(v.base(), start, start + growth + length, total - start);
-  if (i > 0) move_bytes(v.base(), data_start, data_start + growth, start - data_start);
+  move_bytes(v.base(), start, start + room.growth + length, room.total - start);
+  if (i > 0) move_bytes(v.base(), data_start, data_start + room.growth, start - data_start);
   // Words i..n move up one place; word i then appears twice.
   move_bytes(v.base(), v.offset_position(i), v.offset_position(DWORD{i} + 1), 2 * (n - i + 1));
-  v.add_to_offsets(0, i, static_cast<int>(growth));
-  v.add_to_offsets(DWORD{i} + 1, n + 1, static_cast<int>(growth + length));
+  v.add_to_offsets(0, i, static_cast<int>(room.growth));
+  v.add_to_offsets(DWORD{i} + 1, n + 1, static_cast<int>(room.growth + length));
   v.set_count(n + 1);
-  v.set_total_length(new_total);
+  v.set_total_length(room.new_total);
   copy_in(v.element(i), data, length);
   return true;
 }
 
 bool put_element_beyond(LockedList& list, WORD i, const void* data, WORD length) {
+  const DWORD n = list.view().count();
+  Room room;
+  if (!make_room(list, 2 * (DWORD{i} - n + 1), length, room)) return false;
   ListView v = list.view();
-  const DWORD total = v.total_length();
-  const DWORD n = v.count();
-  const DWORD new_words = 2 * (DWORD{i} - n + 1);
-  const DWORD growth = growth_for(v.spare(), new_words);
-  const DWORD new_total = total + growth + length;
-  if (!fits_block(new_total)) return false;
-  if (new_total != total && !list.resize(new_total)) return false;
-  v = list.view();
   const DWORD data_start = v.offset(0);
-  move_bytes(v.base(), data_start, data_start + growth, total - data_start);
-  v.add_to_offsets(0, n, static_cast<int>(growth));
+  move_bytes(v.base(), data_start, data_start + room.growth, room.total - data_start);
+  v.add_to_offsets(0, n, static_cast<int>(room.growth));
   const WORD end = v.offset(n);
   for (DWORD k = n + 1; k <= i; ++k) v.set_offset(k, end);
   v.set_offset(DWORD{i} + 1, end + length);
   v.set_count(DWORD{i} + 1);
-  v.set_total_length(new_total);
+  v.set_total_length(room.new_total);
   copy_in(v.element(i), data, length);
   return true;
 }
