@@ -44,6 +44,12 @@ typedef struct tagBITMAPINFO {
 #define BI_RLE8 1L
 #define BI_RLE4 2L
 
+/* Bytes in one row of a DIB: rows are padded to whole 32-bit words. Taken in
+ * 64 bits so that no width a header claims can wrap it. */
+static inline unsigned long long PnvDibRowStride(unsigned long long width, unsigned bit_count) {
+  return (width * bit_count + 31) / 32 * 4;
+}
+
 #ifdef __cplusplus
 static_assert(sizeof(BITMAPFILEHEADER) == 14, "file header is 14 bytes");
 static_assert(sizeof(BITMAPINFOHEADER) == 40, "info header is 40 bytes");

@@ -15,6 +15,9 @@ enum {
   PNV_FAULT_LOCK = 0x02,   /* GlobalLock */
   PNV_FAULT_RESIZE = 0x04, /* GlobalReAlloc */
   PNV_FAULT_GLOBAL = 0x07,
+  /* The C++ allocator (operator new) of a test program: an armed failure
+   * throws std::bad_alloc, as a real out-of-memory would. */
+  PNV_FAULT_CXX_NEW = 0x08,
   /* Kinds 0x10 and up belong to layers above the platform (the memory
    * manager); they use the same counter through PnvFaultCheck. */
   PNV_FAULT_USER_FIRST = 0x10
