@@ -8,7 +8,7 @@
 #include "dibtypes.h"
 #include "kernel.h"
 #include "pnvtxr.h"
-#include "style_call.h"
+#include "style_catalog.h"
 #include "testsupport.h"
 
 namespace {
@@ -29,9 +29,7 @@ struct Reader {
 const std::vector<uint16_t>& style_numbers() {
   static const std::vector<uint16_t> numbers = [] {
     std::vector<uint16_t> v;
-    for (uint32_t n = 0; n < 65536; ++n) {
-      if (pnv::texture::txr_find_style_fn(static_cast<uint16_t>(n))) v.push_back(static_cast<uint16_t>(n));
-    }
+    for (const auto& style : pnv::texture::txr_style_catalog()) v.push_back(style.number);
     return v;
   }();
   return numbers;

@@ -6,9 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "kernel.h"
-#include "random_source.h"
-#include "user.h"
+#include "scratch_block.h"
 #include "worker_pool.h"
 
 namespace pnv::texture {
@@ -39,16 +37,13 @@ bool run_from_copy(const TxrArea& area, RowOut& row_out) {
 // buffers and writes each output row back once the row after it has been
 // computed, so every output sees unfiltered neighbours. Each buffer starts as
 // a copy of its row: bytes a filter does not compute (and the row padding)
-// stay as they were. Reports a missing band and leaves the picture alone.
+// stay as they were. False when the band cannot be had: the picture is left
+// alone.
 template <typename RowOut>
-void run_banded(const TxrArea& area, RowOut row_out) {
-  HGLOBAL band = GlobalAlloc(GMEM_MOVEABLE, 2u * area.stride);
-  uint8_t* buffers = band ? static_cast<uint8_t*>(GlobalLock(band)) : nullptr;
-  if (buffers == nullptr) {
-    if (band) GlobalFree(band);
-    MessageBox(0, "Memory Band Allocation Error", "Texture Fill", MB_OK | MB_ICONINFORMATION);
-    return;
-  }
+bool run_banded(const TxrArea& area, RowOut row_out) {
+  const TxrScratchBlock band(2u * area.stride);
+  if (!band.ok()) return false;
+  uint8_t* buffers = band.data();
   if (!run_from_copy(area, row_out)) {
     uint8_t* current = buffers;
     uint8_t* previous = buffers + area.stride;
@@ -60,7 +55,7 @@ void run_banded(const TxrArea& area, RowOut row_out) {
     }
     std::memcpy(area.pixel(area.rows - 1u, 0), previous, area.stride);
   }
-  txr_free_block(&band);
+  return true;
 }
 
 bool too_small(const TxrArea& area) { return area.width < kMinimumSide || area.rows < kMinimumSide; }
@@ -140,13 +135,13 @@ struct Relief {
 
 }  // namespace
 
-void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
+bool txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
                           uint8_t blue_threshold) {
-  if (too_small(area)) return;
+  if (too_small(area)) return true;
   // By byte: blue, green, red.
   const std::array<SignedBytes, 3> thresholds{signed_bytes(blue_threshold), signed_bytes(green_threshold),
                                               signed_bytes(red_threshold)};
-  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
+  return run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     const uint32_t last = area.width - 1u;
     auto edge_pixel = [&](uint32_t j) {
@@ -175,10 +170,10 @@ void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t 
 
 namespace pnv::texture {
 
-void txr_relief(const TxrArea& area, int16_t lx, int16_t ly, uint16_t strength) {
-  if (too_small(area)) return;
+bool txr_relief(const TxrArea& area, int16_t lx, int16_t ly, uint16_t strength) {
+  if (too_small(area)) return true;
   const Relief relief(lx, ly, std::min<uint16_t>(strength, 100));
-  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
+  return run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     for (uint32_t j = 0; j < area.width; ++j, out += 3) {
       const Span columns = span_around(j, area.width);

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "core_types.h"
 #include "fractal_field.h"
 #include "random_source.h"
-#include "txr_types.h"
 
 namespace pnv::texture {
 

@@ -165,15 +165,16 @@ TEST_F(BandedFilters, PicturesUnderThreeByThreeAreLeftAlone) {
   for (const auto& [w, h] : sizes) {
     Picture picture(w, h, [](int r, int c, int b) { return static_cast<uint8_t>(r * 50 + c * 20 + b); });
     const std::vector<uint8_t> before = picture.bytes;
-    txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
-    txr_relief(picture.area(), 10, 20, 50);
+    EXPECT_TRUE(txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127));
+    EXPECT_TRUE(txr_relief(picture.area(), 10, 20, 50));
     EXPECT_EQ(picture.bytes, before) << w << "x" << h;
   }
   EXPECT_TRUE(m_boxes.empty());
   EXPECT_EQ(PnvFaultCount(PNV_FAULT_GLOBAL), 0u);
 }
 
-TEST_F(BandedFilters, MissingBandLeavesThePictureAndSaysSo) {
+// The filter tells its caller; the style shows the box (see the fault sweep).
+TEST_F(BandedFilters, MissingBandLeavesThePictureAndReportsIt) {
   struct Case {
     unsigned kind;
     bool relief;
@@ -185,25 +186,18 @@ TEST_F(BandedFilters, MissingBandLeavesThePictureAndSaysSo) {
       /* 3 */ {PNV_FAULT_LOCK, true},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
-    m_boxes.clear();
     Picture picture(6, 4, [](int r, int c, int b) { return static_cast<uint8_t>(r * 40 + c * 9 + b); });
     const std::vector<uint8_t> before = picture.bytes;
     const DWORD handles = PnvGlobalHandleCount();
     PnvFaultArm(cases[i].kind, 1, FALSE);
-    if (cases[i].relief)
-      txr_relief(picture.area(), 0, 0, 50);
-    else
-      txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
+    const bool filtered = cases[i].relief ? txr_relief(picture.area(), 0, 0, 50)
+                                          : txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
     PnvFaultDisarm();
+    EXPECT_FALSE(filtered) << "case " << i;
     EXPECT_EQ(picture.bytes, before) << "case " << i;
     EXPECT_EQ(PnvGlobalHandleCount(), handles) << "case " << i;
-    ASSERT_EQ(m_boxes.size(), 1u) << "case " << i;
-    EXPECT_EQ(m_boxes[0].owner, 0);
-    EXPECT_EQ(m_boxes[0].text, "Memory Band Allocation Error");
-    EXPECT_EQ(m_boxes[0].caption, "Texture Fill");
-    EXPECT_EQ(m_boxes[0].style & MB_ICONMASK, UINT{MB_ICONINFORMATION});
-    EXPECT_EQ(m_boxes[0].style & MB_TYPEMASK, UINT{MB_OK});
   }
+  EXPECT_TRUE(m_boxes.empty());
 }
 
 }  // namespace

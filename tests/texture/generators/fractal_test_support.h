@@ -14,10 +14,10 @@
 #include <span>
 #include <vector>
 
+#include "core_types.h"
 #include "fractal_field.h"
 #include "random_source.h"
 #include "testsupport.h"
-#include "txr_types.h"
 
 namespace pnv::texture::test {
 

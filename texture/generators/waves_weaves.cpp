@@ -7,9 +7,9 @@
 #include "colour_ops.h"
 #include "fractal_line.h"
 #include "random_source.h"
+#include "scratch_block.h"
 #include "waves.h"
 #include "waves_math.h"
-#include "waves_scratch.h"
 
 namespace pnv::texture {
 namespace {
@@ -61,11 +61,18 @@ void fractal_line_into_e(const Profiles& p, uint16_t decay) {
   txr_stretch_field(p.e);
 }
 
+// Zero-filled, so a profile that a generator fails to write (a fractal line
+// without its index map) reads the same bytes on every run.
+class WeaveScratch : public TxrScratchBlock {
+ public:
+  explicit WeaveScratch(uint32_t bytes) : TxrScratchBlock(bytes, GMEM_MOVEABLE | GMEM_ZEROINIT) {}
+};
+
 }  // namespace
 
 int16_t txr_weave_sine(const TxrArea& area, uint16_t percentage) {
   if (empty(area)) return 1;
-  TxrScratchBlock scratch(plain_size(area));
+  WeaveScratch scratch(plain_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
   jittered_profiles(p, 2.0 * txr_pi() * percentage / 100, txr_sine_rows, txr_sine_rows, txr_sine_rows, txr_sine_rows);
@@ -75,7 +82,7 @@ int16_t txr_weave_sine(const TxrArea& area, uint16_t percentage) {
 
 int16_t txr_weave_tangent(const TxrArea& area, uint16_t percentage) {
   if (empty(area)) return 1;
-  TxrScratchBlock scratch(plain_size(area));
+  WeaveScratch scratch(plain_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
   jittered_profiles(p, txr_pi() * percentage / 100, txr_tangent_rows, txr_sine_rows, txr_sine_rows, txr_cosine_rows);
@@ -85,7 +92,7 @@ int16_t txr_weave_tangent(const TxrArea& area, uint16_t percentage) {
 
 int16_t txr_weave_fractal(const TxrArea& area, uint16_t percentage) {
   if (empty(area)) return 1;
-  TxrScratchBlock scratch(with_line_size(area));
+  WeaveScratch scratch(with_line_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
   const double m = txr_pi() * percentage / 25;
@@ -111,7 +118,7 @@ int16_t txr_weave_fractal(const TxrArea& area, uint16_t percentage) {
 
 int16_t txr_weave_fractal_cos(const TxrArea& area, uint16_t percentage) {
   if (empty(area)) return 1;
-  TxrScratchBlock scratch(with_line_size(area));
+  WeaveScratch scratch(with_line_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
   const double m = txr_pi() * percentage / 100;

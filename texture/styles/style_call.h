@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "core_types.h"
 #include "dibtypes.h"
-#include "txr_types.h"
 #include "wintypes.h"
 
 namespace pnv::texture {
@@ -46,6 +46,9 @@ using SegmentOp = void (*)(const TxrArea&, TxrColour, TxrColour);
 void ncol(TxrStyleCall& call, unsigned n, unsigned k, SegmentOp op);
 void finish(TxrStyleCall& call, unsigned d);  // FINISH(d)
 void bright(TxrStyleCall& call, unsigned d);  // BRIGHT(d)
+// A banded filter that could not have its band of rows left the picture as it
+// was; the style says so in a box and goes on.
+void band_filtered(bool filtered);
 
 }  // namespace seq
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core_types.h"
 #include "random_blocks.h"
-#include "txr_types.h"
 #include "worker_pool.h"
 
 namespace pnv::texture::loops {

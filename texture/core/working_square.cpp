@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "colour_ops_loops.h"
+#include "core_types.h"
 #include "kernel.h"
-#include "txr_types.h"
 
 namespace pnv::texture {
 namespace {

@@ -63,7 +63,8 @@ int16_t style_corner_crystal(TxrStyleCall& call) {
   for (unsigned i = 0; i < corners.size(); ++i) corners[i] = static_cast<uint8_t>(txr_pct(call.w[2 + i]));
   txr_corner_fractal(square_plane(call), kHalvingRanges, corners);
   if (!seq::back(call)) return 0;
-  txr_threshold_filter(call.bitmap(), kTxrBinomialKernel, kCrystalThreshold, kCrystalThreshold, kCrystalThreshold);
+  seq::band_filtered(
+      txr_threshold_filter(call.bitmap(), kTxrBinomialKernel, kCrystalThreshold, kCrystalThreshold, kCrystalThreshold));
   seq::bright(call, 14);
   return 1;
 }

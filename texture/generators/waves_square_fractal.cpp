@@ -4,15 +4,15 @@
 
 #include "colour_ops.h"
 #include "fractal_field.h"
+#include "scratch_block.h"
 #include "waves.h"
-#include "waves_scratch.h"
 
 namespace pnv::texture {
 
 int16_t txr_square_fractal(const TxrArea& square, uint16_t percentage) {
   // The block is not written; it is taken so that the style draws nothing
   // when memory is this short, as it always has.
-  TxrScratchBlock scratch(12u * square.width);
+  TxrScratchBlock scratch(12u * square.width, GMEM_MOVEABLE | GMEM_ZEROINIT);
   if (!scratch.ok()) return 0;
   const uint16_t decay = static_cast<uint16_t>(1000 - 10 * std::min<uint16_t>(percentage, 100));
   txr_fractal_field(TxrPlane{square.base, square.stride, square.width}, 1000, decay, decay, 500, 500);

@@ -1,22 +1,20 @@
-// The scratch block of a weave: a moveable global block, locked while the
-// generator runs and freed by the destructor.
+// A generator's scratch block: a moveable global block, locked while the
+// generator runs and freed by the destructor, however the generator ends.
 #pragma once
 
 #include <cstdint>
 
 #include "kernel.h"
-#include "random_source.h"
 
 namespace pnv::texture {
 
 class TxrScratchBlock {
  public:
-  // Zero-filled, so a profile that a generator fails to write (a fractal line
-  // without its index map) reads the same bytes on every run.
-  explicit TxrScratchBlock(uint32_t bytes) : m_handle(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes)) {
+  explicit TxrScratchBlock(uint32_t bytes, UINT flags = GMEM_MOVEABLE) : m_handle(GlobalAlloc(flags, bytes)) {
     if (m_handle != 0) m_data = static_cast<uint8_t*>(GlobalLock(m_handle));
+    if (m_data == nullptr) release();
   }
-  ~TxrScratchBlock() { txr_free_block(&m_handle); }
+  ~TxrScratchBlock() { release(); }
   TxrScratchBlock(const TxrScratchBlock&) = delete;
   TxrScratchBlock& operator=(const TxrScratchBlock&) = delete;
 
@@ -24,6 +22,13 @@ class TxrScratchBlock {
   uint8_t* data() const { return m_data; }
 
  private:
+  void release() {
+    if (m_handle == 0) return;
+    if (m_data != nullptr) GlobalUnlock(m_handle);
+    GlobalFree(m_handle);
+    m_handle = 0;
+  }
+
   HGLOBAL m_handle = 0;
   uint8_t* m_data = nullptr;
 };

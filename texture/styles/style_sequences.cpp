@@ -4,6 +4,7 @@
 #include "random_source.h"
 #include "style_call.h"
 #include "styles.h"
+#include "user.h"
 #include "working_square.h"
 
 namespace pnv::texture {
@@ -66,6 +67,10 @@ void finish(TxrStyleCall& call, unsigned d) {
 }
 
 void bright(TxrStyleCall& call, unsigned d) { txr_brighten(call.bitmap(), call.w[d]); }
+
+void band_filtered(bool filtered) {
+  if (!filtered) MessageBox(0, "Memory Band Allocation Error", "Texture Fill", MB_OK | MB_ICONINFORMATION);
+}
 
 }  // namespace seq
 }  // namespace pnv::texture

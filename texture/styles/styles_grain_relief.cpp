@@ -37,7 +37,8 @@ int16_t style_relief(TxrStyleCall& call) {
   txr_fractal_axes(TxrPlane{call.pixels, call.square_stride, call.side}, sub16(1000, mul16(10, call.w[2])), decay,
                    decay, kEvenBias, kEvenBias);
   if (!seq::back(call)) return 0;
-  txr_relief(call.bitmap(), static_cast<int16_t>(call.w[4]), static_cast<int16_t>(call.w[5]), call.w[6]);
+  seq::band_filtered(
+      txr_relief(call.bitmap(), static_cast<int16_t>(call.w[4]), static_cast<int16_t>(call.w[5]), call.w[6]));
   seq::stretch(call);
   txr_linear_field(table_area(call.table), 0, 255);
   txr_map_two_colours(table_area(call.table), txr_param_colour(call.w, 7), txr_param_colour(call.w, 10));

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core_types.h"
 #include "random_source.h"
-#include "txr_types.h"
 
 namespace pnv::texture {
 

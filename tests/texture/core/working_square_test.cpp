@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core_types.h"
 #include "kernel.h"
 #include "leak_check.h"
 #include "testsupport.h"
-#include "txr_types.h"
 #include "working_square.h"
 
 namespace pnv::texture {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -20,6 +21,7 @@ struct Job {
   uint32_t parts;
   uint32_t claimed = 0;
   uint32_t finished = 0;
+  std::exception_ptr error;  // the first part that threw; the caller rethrows it
 };
 
 thread_local bool t_inside_part = false;
@@ -74,6 +76,7 @@ class WorkerPool {
     }
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [&] { return job.finished == job.parts; });
+    if (job.error) std::rethrow_exception(job.error);
   }
 
  private:
@@ -107,11 +110,20 @@ class WorkerPool {
     return part;
   }
 
+  // A part that throws (out of memory) must not end a worker or leave the
+  // caller waiting: the job still counts it finished, and the caller rethrows
+  // once every part has run.
   void run_part(Job& job, uint32_t part) {
+    std::exception_ptr error;
     t_inside_part = true;
-    job.fn(job.context, part);
+    try {
+      job.fn(job.context, part);
+    } catch (...) {
+      error = std::current_exception();
+    }
     t_inside_part = false;
     std::lock_guard lock(m_mutex);
+    if (error && !job.error) job.error = error;
     if (++job.finished == job.parts) m_done.notify_all();
   }
 
@@ -166,7 +178,7 @@ void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context) {
     for (uint32_t p = 0; p < parts; ++p) fn(context, p);
     return;
   }
-  Job job{fn, context, parts};
+  Job job{fn, context, parts, 0, 0, nullptr};
   WorkerPool::instance().run(job);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "txr_types.h"
+#include "core_types.h"
 
 namespace pnv::texture {
 

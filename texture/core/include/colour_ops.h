@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "txr_types.h"
+#include "core_types.h"
 
 namespace pnv::texture {
 

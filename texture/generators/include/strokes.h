@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "txr_types.h"
+#include "core_types.h"
 
 namespace pnv::texture {
 

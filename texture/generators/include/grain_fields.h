@@ -3,7 +3,7 @@
 // direction. Only the field byte (area.base points at it) is written.
 #pragma once
 
-#include "txr_types.h"
+#include "core_types.h"
 
 namespace pnv::texture {
 

@@ -1,4 +1,5 @@
-// The library boundary: load and unload, and the one working export.
+// The library boundary: load and unload, and the one working export, which
+// never lets an exception out.
 #include "kernel.h"
 #include "pnvtxr.h"
 #include "style_call.h"
@@ -40,14 +41,7 @@ bool header_is_usable(const BITMAPINFOHEADER& h, DWORD block_size) {
   return dimensions_are_usable(h) && block_holds_bitmap(h, block_size);
 }
 
-}  // namespace
-}  // namespace pnv::texture
-
-using namespace pnv::texture;
-
-extern "C" {
-
-WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) {
+WORD render_unguarded(HGLOBAL* handle_variable, const TXR_PARAMS* params) {
   auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(*handle_variable));
   if (!header) return 0;
   const DWORD block_size = GlobalSize(*handle_variable);
@@ -71,6 +65,30 @@ WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) 
   return result;
 }
 
-INT16 WEP(INT16 exit_type) { return 1; }
+// Every call runs through here: an exception thrown inside (the C++
+// allocator running out inside a generator) ends the call with result 0, as
+// any other failure does. The block is then unlocked; the variable holds the
+// block the call had reached (the bitmap, or its working square), which the
+// host frees as always. Every other resource of the call is owned by an
+// object that the unwinding releases.
+WORD render(HGLOBAL* handle_variable, const TXR_PARAMS* params) noexcept {
+  try {
+    return render_unguarded(handle_variable, params);
+  } catch (...) {
+    if (*handle_variable != 0) GlobalUnlock(*handle_variable);
+    return 0;
+  }
+}
+
+}  // namespace
+}  // namespace pnv::texture
+
+extern "C" {
+
+WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) noexcept {
+  return pnv::texture::render(handle_variable, params);
+}
+
+INT16 WEP(INT16 exit_type) noexcept { return 1; }
 
 }  // extern "C"
