@@ -11,7 +11,7 @@
 namespace pnv::bench {
 
 BenchBitmap::BenchBitmap(uint32_t width, uint32_t height) {
-  const DWORD stride = 4 * ((24 * width + 31) / 32);
+  const auto stride = static_cast<DWORD>(PnvDibRowStride(width, 24));
   const DWORD size = sizeof(BITMAPINFOHEADER) + stride * height;
   m_handle = GlobalAlloc(GMEM_MOVEABLE, size);
   auto* p = static_cast<uint8_t*>(m_handle ? GlobalLock(m_handle) : nullptr);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& styles = style_numbers();
   if ((style_choice & 0xFF) >= kRawStyleChoices) params.w[0] = styles[(style_choice >> 8) % styles.size()];
 
-  const DWORD stride = 4 * ((24u * width + 31) / 32);
+  const auto stride = static_cast<DWORD>(PnvDibRowStride(width, 24));
   const DWORD size_needed = 40 + 4u * clr_used + stride * height;
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size_needed);
   if (!h) return 0;

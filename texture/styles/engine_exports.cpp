@@ -18,13 +18,11 @@ __attribute__((destructor)) void library_unload() {
 }
 
 constexpr LONG kLargestSide = 65535;
-// Row strides are 16-bit: 21844 pixels of 3 bytes is the widest row that fits.
-constexpr uint32_t kLargestStride = 0xFFFF;
 
 bool dimensions_are_usable(const BITMAPINFOHEADER& h) {
   if (h.biBitCount != 24 || h.biWidth <= 0 || h.biHeight <= 0) return false;
   if (h.biWidth > kLargestSide || h.biHeight > kLargestSide) return false;
-  return 4u * ((24u * static_cast<uint32_t>(h.biWidth) + 31u) / 32u) <= kLargestStride;
+  return stride_fits(static_cast<uint32_t>(h.biWidth));
 }
 
 // The pixels must lie behind the whole header and inside the block; every

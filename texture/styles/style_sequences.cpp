@@ -8,19 +8,6 @@
 #include "working_square.h"
 
 namespace pnv::texture {
-namespace {
-
-constexpr uint32_t kLargestStride = 0xFFFF;
-
-// Byte strides are 16-bit; a square wider than 21844 pixels would need a
-// longer row than that and the generators would write past the block.
-bool square_stride_fits(uint16_t width, uint16_t height) {
-  const uint32_t side = width > height ? width : height;
-  return 4u * ((24u * side + 31u) / 32u) <= kLargestStride;
-}
-
-}  // namespace
-
 void txr_brighten(const TxrArea& area, uint16_t word) {
   const auto percent = static_cast<int16_t>(word);
   txr_brightness(area, percent, percent, percent);
@@ -36,7 +23,9 @@ namespace seq {
 void seed(TxrStyleCall& call) { txr_seed(call.w[1]); }
 
 bool square(TxrStyleCall& call) {
-  if (!square_stride_fits(call.width, call.height)) return false;
+  // A square wider than the widest row would need a longer stride than 16
+  // bits hold, and the generators would write past the block.
+  if (!stride_fits(call.width > call.height ? call.width : call.height)) return false;
   return txr_grow_to_square(call.handle_variable, &call.header, &call.side, &call.square_stride, &call.pixels) != 0;
 }
 

@@ -15,7 +15,7 @@ namespace pnv::texture {
 namespace {
 
 constexpr uint16_t kShapeSide = 129;
-constexpr uint16_t kShapeStride = txr_row_stride(kShapeSide);  // 388
+const uint16_t kShapeStride = txr_row_stride(kShapeSide);  // 388
 constexpr double kBranchRatio = 2.0 / 3.0;
 
 // Unlocks, resizes and relocks the block. On failure the handle variable

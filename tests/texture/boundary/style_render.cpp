@@ -8,7 +8,7 @@
 
 namespace pnv::test {
 
-DWORD row_stride(DWORD width) { return 4 * ((24 * width + 31) / 32); }
+DWORD row_stride(DWORD width) { return static_cast<DWORD>(PnvDibRowStride(width, 24)); }
 
 HGLOBAL make_bitmap_block(LONG width, LONG height, DWORD clr_used, WORD bits) {
   const DWORD rows = height > 0 ? static_cast<DWORD>(height) : 1;

@@ -30,7 +30,7 @@ TEST(EngineUnload, UnloadingEndsTheWorkerThreads) {
   ASSERT_NE(engine, nullptr);
 
   const LONG width = 1537, height = 1400;
-  const DWORD stride = 4 * ((24 * width + 31) / 32);
+  const auto stride = static_cast<DWORD>(PnvDibRowStride(width, 24));
   HGLOBAL block = GlobalAlloc(GHND, 40 + stride * height);
   BITMAPINFOHEADER header{};
   header.biSize = 40;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "dibtypes.h"
 #include "image_io.h"
 #include "leak_check.h"
 #include "style_catalog.h"
@@ -143,7 +144,7 @@ TEST_F(RenderCommand, BlockFileIsTheHeaderColourTableAndPixelsAsTheEngineLeftThe
                   .status,
               0);
     const auto b = file_bytes(bmp);
-    const uint32_t stride = 4 * ((24 * c.width + 31) / 32);
+    const auto stride = static_cast<uint32_t>(PnvDibRowStride(c.width, 24));
     const uint32_t pixels_at = 14 + 40 + 4 * c.clr_used;
     ASSERT_EQ(b.size(), pixels_at + stride * c.height);
     EXPECT_EQ(b[0], 'B');

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "dibtypes.h"
+
 namespace pnv::texture {
 
 // A rectangle of 24-bit pixels: rows follow each other at `stride` bytes from
@@ -49,7 +51,11 @@ inline constexpr uint8_t clamp_byte(int32_t v) { return static_cast<uint8_t>(v <
 // the expected inputs 0..100. A colour channel keeps its low 8 bits.
 inline constexpr uint16_t txr_pct(uint16_t word) { return mul16(word, 255) / 100; }
 
+// Row strides are 16-bit: 21844 pixels of 3 bytes is the widest row that fits.
+inline constexpr uint32_t kLargestStride = 0xFFFF;
+inline bool stride_fits(uint32_t pixels) { return PnvDibRowStride(pixels, 24) <= kLargestStride; }
+
 // Row stride of a row of p 24-bit pixels, kept as 16 bits.
-inline constexpr uint16_t txr_row_stride(uint32_t pixels) { return u16(4 * ((24 * pixels + 31) / 32)); }
+inline uint16_t txr_row_stride(uint32_t pixels) { return u16(static_cast<uint32_t>(PnvDibRowStride(pixels, 24))); }
 
 }  // namespace pnv::texture
