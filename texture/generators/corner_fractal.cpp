@@ -6,13 +6,13 @@
 
 #include "fractal_bands.h"
 #include "fractal_displacement.h"
+#include "fractal_walk.h"
 
 namespace pnv::texture {
 namespace {
 
-constexpr unsigned kChannels = 3;
-// Red, green, blue: the byte of the pixel each channel lives in.
-constexpr std::array<uint32_t, kChannels> kChannelByte = {2, 1, 0};
+constexpr unsigned kChannels = kTxrChannels;
+constexpr const auto& kChannelByte = kTxrChannelByte;
 
 // Factors are not limited, so an extent can grow level by level. It is held
 // below 16384 so that down + up + 1 stays a positive 16-bit modulus instead of
@@ -36,15 +36,7 @@ class Extent {
   int32_t m_value = 255;
 };
 
-using Offsets = std::array<TxrBoundedOffset, kChannels>;
-
-template <class Draws, class Mean>
-inline void put_point(uint8_t* pixel, const Offsets& offsets, Draws& draws, Mean&& mean) {
-  for (unsigned ch = 0; ch < kChannels; ++ch) {
-    const uint32_t byte = kChannelByte[ch];
-    pixel[byte] = offsets[ch].displace(mean(byte), draws.next());
-  }
-}
+using Offsets = TxrChannelOffsets;
 
 template <class Lattice>
 void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& colours) {
@@ -59,6 +51,7 @@ void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& col
 // the passes before it, so its lines can be worked in bands.
 template <class Lattice>
 void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
+  const TxrColourPoint point(offsets);
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
   const uint64_t per_line = kChannels * uint64_t{cells};
@@ -68,7 +61,7 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
       for (uint32_t c = 0; c + 1 < n; c += u) {
         const uint32_t left = at.column(c);
         const uint32_t right = at.column(c + u);
-        put_point(line + at.column(c + h), offsets, draws,
+        point.put(line + at.column(c + h), draws,
                   [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
       }
     }
@@ -79,24 +72,12 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
       for (uint32_t r = 0; r + 1 < n; r += u) {
         const uint8_t* top = at.row(r) + column;
         const uint8_t* bottom = at.row(r + u) + column;
-        put_point(at.row(r + h) + column, offsets, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
+        point.put(at.row(r + h) + column, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
       }
     }
   });
   txr_run_pass(at, n, h, u, cells, h, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t r = j * u;
-      const uint8_t* top = at.row(r);
-      uint8_t* middle = at.row(r + h);
-      const uint8_t* bottom = at.row(r + u);
-      for (uint32_t c = 0; c + 1 < n; c += u) {
-        const uint32_t left = at.column(c);
-        const uint32_t right = at.column(c + u);
-        put_point(middle + at.column(c + h), offsets, draws, [&](uint32_t k) {
-          return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
-        });
-      }
-    }
+    txr_walk_centres(at, n, u, begin, end, point, draws);
   });
 }
 
