@@ -1,6 +1,8 @@
 // Per-channel colour operations: each channel recomputed from its own value.
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 namespace pnv::texture {
 namespace {
 
-using test::channel;
+using test::Bytes;
 using test::TestArea;
 
 TEST(ColourOpsBrightness, KnownValues) {
@@ -33,56 +35,69 @@ TEST(ColourOpsBrightness, KnownValues) {
 }
 
 TEST(ColourOpsBrightness, ZeroLeavesEveryByteAndEachChannelTakesItsOwnPercentage) {
+  EXPECT_TRUE(test::works_pixel_by_pixel([](const TxrArea& a) { txr_brightness(a, 0, 0, 0); }));
   TestArea a(19, 14);
   txr_brightness(a.area(), 0, 0, 0);
   a.each(
       [](unsigned, unsigned, const uint8_t* now, const uint8_t* was) { EXPECT_TRUE(std::equal(now, now + 3, was)); });
 
-  txr_brightness(a.area(), 37, -64, 5);  // red, green, blue
-  const int q[3] = {5, -64, 37};
-  a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-    for (unsigned k = 0; k < 3; ++k) {
-      const int expected = std::clamp((100 * was[k] + 255 * q[k] + 50) / 100, 0, 255);
-      ASSERT_EQ(now[k], expected) << "row " << r << " pixel " << i << " byte " << k;
-    }
-  });
-  EXPECT_TRUE(a.padding_untouched());
+  // Red 37, green -64, blue 5: (100 c + 255 q + 50) / 100, clamped.
+  const auto apply = [](const TxrArea& area) { txr_brightness(area, 37, -64, 5); };
+  EXPECT_EQ(test::on_pixel({10, 200, 128}, apply), (Bytes{23, 37, 222}));
+  EXPECT_EQ(test::on_pixel({255, 0, 77}, apply), (Bytes{255, 0, 171}));
+  EXPECT_TRUE(test::works_pixel_by_pixel(apply));
 }
 
-// The formulas, one per channel value c and argument x (or ramp ends a, b).
+// Operations of one or two colours that recompute each channel from its own
+// value; rows worked by hand for a = (200, 17, 90) and b = (40, 250, 90).
 struct ChannelCase {
   const char* name;
   void (*apply)(const TxrArea&, TxrColour, TxrColour);
-  int (*expected)(int c, int a, int b);
+  std::array<std::pair<Bytes, Bytes>, 5> rows;  // pixel before, after (blue, green, red)
 };
 
 const ChannelCase kChannelCases[] = {
-    {"average", [](const TxrArea& ar, TxrColour a, TxrColour) { txr_average_colour(ar, a); },
-     [](int c, int a, int) { return (c + a + 1) / 2; }},
-    {"multiply", [](const TxrArea& ar, TxrColour a, TxrColour) { txr_multiply_colour(ar, a); },
-     [](int c, int a, int) { return (2 * c * a + 255) / 510; }},
-    {"difference", [](const TxrArea& ar, TxrColour a, TxrColour) { txr_difference_blend(ar, a); },
-     [](int c, int a, int) {
-       const int l = std::abs(a - c);
-       return (2 * (c * l + (255 - c) * (255 - l)) + 255) / 510;
-     }},
-    {"channel ramp", txr_channel_ramp, [](int c, int a, int b) { return a + (2 * c * (b - a) + 255) / 510; }},
+    // (c + x + 1) div 2
+    {"average",
+     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_average_colour(ar, a); },
+     {{{{0, 0, 0}, {45, 9, 100}},
+       {{255, 255, 255}, {173, 136, 228}},
+       {{90, 17, 200}, {90, 17, 200}},
+       {{128, 64, 1}, {109, 41, 101}},
+       {{33, 250, 127}, {62, 134, 164}}}}},
+    // (2 c x + 255) div 510: 255 gives the colour, 0 black
+    {"multiply",
+     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_multiply_colour(ar, a); },
+     {{{{0, 0, 0}, {0, 0, 0}},
+       {{255, 255, 255}, {90, 17, 200}},
+       {{90, 17, 200}, {32, 1, 157}},
+       {{128, 64, 1}, {45, 4, 1}},
+       {{33, 250, 127}, {12, 17, 100}}}}},
+    // black and white both give 255 - x
+    {"difference",
+     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_difference_blend(ar, a); },
+     {{{{0, 0, 0}, {165, 238, 55}},
+       {{255, 255, 255}, {165, 238, 55}},
+       {{90, 17, 200}, {165, 238, 55}},
+       {{128, 64, 1}, {127, 168, 57}},
+       {{33, 250, 127}, {180, 229, 128}}}}},
+    // a + (2 c (b - a) + 255) / 510, truncating toward zero where b < a
+    {"channel ramp",
+     txr_channel_ramp,
+     {{{{0, 0, 0}, {90, 17, 200}},
+       {{255, 255, 255}, {90, 250, 41}},
+       {{90, 17, 200}, {90, 33, 76}},
+       {{128, 64, 1}, {90, 75, 200}},
+       {{33, 250, 127}, {90, 245, 121}}}}},
 };
 
-TEST(ColourOpsChannels, EveryChannelValueFollowsItsFormulaWithItsOwnArgument) {
-  // Ramp ends rising in one channel and falling in another, to exercise the
-  // division that truncates toward zero.
+TEST(ColourOpsChannels, KnownValuesWithEachChannelsOwnArgument) {
   const TxrColour a{200, 17, 90}, b{40, 250, 90};
   for (const ChannelCase& cc : kChannelCases) {
-    TestArea area(19, 14);
-    cc.apply(area.area(), a, b);
-    area.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-      for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_EQ(now[k], cc.expected(was[k], channel(a, k), channel(b, k)))
-            << cc.name << ": row " << r << " pixel " << i << " byte " << k;
-      }
-    });
-    EXPECT_TRUE(area.padding_untouched()) << cc.name;
+    const auto apply = [&](const TxrArea& area) { cc.apply(area, a, b); };
+    for (size_t n = 0; n < cc.rows.size(); ++n)
+      EXPECT_EQ(test::on_pixel(cc.rows[n].first, apply), cc.rows[n].second) << cc.name << " row " << n;
+    EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << cc.name;
   }
 }
 
@@ -97,28 +112,27 @@ TEST(ColourOpsChannels, ChannelRampStartsAtAAndAFallingRampStopsOneShortOfB) {
 TEST(ColourOpsGreyBlend, WeightsBlendTowardsTheRoundedMeanOfTheBytesBeforeTheChange) {
   struct Case {
     uint16_t red, green, blue;
+    Bytes before, after;  // blue, green, red
   };
-  // Weights above 1000 fall outside 0..255 on both sides; a pixel keeps the
-  // low byte of the signed result.
-  const Case cases[] = {/* 0 */ {1000, 1000, 1000}, /* 1 */ {0, 0, 0}, /* 2 */ {250, 500, 999},
-                        /* 3 */ {1400, 0, 1001}};
+  // The mean of (10, 20, 61) is 30.33, of (200, 0, 255) 151.67. Weights
+  // above 1000 fall outside 0..255 on both sides; a pixel keeps the low byte
+  // of the signed result (-254 and 510 below).
+  const Case cases[] = {
+      /* 0 */ {1000, 1000, 1000, {10, 20, 61}, {30, 30, 30}},
+      /* 1 */ {1000, 1000, 1000, {200, 0, 255}, {152, 152, 152}},
+      /* 2 */ {0, 0, 0, {200, 0, 255}, {200, 0, 255}},
+      /* 3 */ {250, 500, 999, {10, 20, 61}, {30, 25, 53}},
+      /* 4 */ {250, 500, 999, {200, 0, 255}, {152, 76, 229}},
+      /* 5 */ {1400, 0, 1001, {200, 0, 255}, {152, 0, 111}},
+      /* 6 */ {3000, 0, 0, {255, 255, 0}, {255, 255, 254}},
+      /* 7 */ {3000, 0, 0, {0, 0, 255}, {0, 0, 2}},
+  };
   for (size_t n = 0; n < std::size(cases); ++n) {
     const Case& c = cases[n];
-    TestArea a(19, 14);
-    txr_grey_blend(a.area(), c.red, c.green, c.blue);
-    const int weight[3] = {c.blue, c.green, c.red};
-    a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-      const int g = (2 * (was[0] + was[1] + was[2]) + 3) / 6;
-      for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_EQ(now[k], static_cast<uint8_t>((2 * (was[k] * (1000 - weight[k]) + g * weight[k] + 500)) / 2000))
-            << "case " << n << " row " << r << " pixel " << i << " byte " << k;
-      }
-    });
-    EXPECT_TRUE(a.padding_untouched());
+    const auto apply = [&](const TxrArea& area) { txr_grey_blend(area, c.red, c.green, c.blue); };
+    EXPECT_EQ(test::on_pixel(c.before, apply), c.after) << "case " << n;
+    EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << "case " << n;
   }
-  uint8_t px[3] = {10, 20, 61};  // mean 30.33
-  txr_grey_blend(TxrArea{px, 0, 1, 1}, 1000, 1000, 1000);
-  EXPECT_EQ(std::vector<int>(px, px + 3), (std::vector<int>{30, 30, 30}));
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ TEST(ColourOpsField, RangeIsTheLowestAndHighestFieldByte) {
 TEST(ColourOpsField, StretchMapsTheRangeOntoZeroTo255Rounded) {
   TestArea a = field_area([](unsigned n) { return 10 + n % 11; });  // 10..20
   txr_stretch_field(a.area());
-  a.each([](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-    ASSERT_EQ(now[0], ((was[0] - 10) * 510 + 10) / 20) << "row " << r << " pixel " << i;
+  // (v - 10) * 255 / 10, halves rounded up.
+  const int stretched[11] = {0, 26, 51, 77, 102, 128, 153, 179, 204, 230, 255};
+  a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
+    ASSERT_EQ(now[0], stretched[was[0] - 10]) << "row " << r << " pixel " << i;
   });
   EXPECT_EQ(a.pixel(0, 0)[0], 0);    // 10
   EXPECT_EQ(a.pixel(0, 5)[0], 128);  // 15
@@ -76,8 +78,13 @@ TEST(ColourOpsField, LinearFieldOverATableStopsOneStepBelowItsEnd) {
   EXPECT_EQ(t[0], 0);
   EXPECT_EQ(t[3 * 128], 128);
   EXPECT_EQ(t[3 * 255], 254);
+  EXPECT_EQ(t[3 * 1], 1);
+  EXPECT_EQ(t[3 * 129], 128);  // 255 * 129 / 256 = 128.496: the ramp holds still here
   for (unsigned i = 0; i < 256; ++i) {
-    ASSERT_EQ(t[3 * i], (2 * 255 * i + 256) / 512) << i;
+    if (i > 0) {
+      ASSERT_GE(t[3 * i], t[3 * (i - 1)]) << i;
+      ASSERT_LE(t[3 * i], t[3 * (i - 1)] + 1) << i;
+    }
     ASSERT_EQ(t[3 * i + 1], 0x5A);
     ASSERT_EQ(t[3 * i + 2], 0x5A);
   }

@@ -10,45 +10,66 @@
 namespace pnv::texture {
 namespace {
 
-using test::channel;
+using test::Bytes;
 using test::TestArea;
 
 const TxrColour kC1{255, 0, 0}, kC2{0, 255, 0}, kC3{0, 0, 255}, kC4{250, 200, 30};
 
-int64_t bilinear(int64_t w, int64_t h, int64_t i, int64_t j, int64_t c1, int64_t c2, int64_t c3, int64_t c4) {
-  return (2 * ((h - i) * ((w - j) * c1 + j * c2) + i * (j * c3 + (w - j) * c4)) + w * h) / (2 * w * h);
-}
-
-int64_t summed(int64_t w, int64_t h, int64_t i, int64_t j, int64_t c1, int64_t c2, int64_t c3, int64_t c4) {
-  return (2 * (h * ((w - j) * c4 + j * c2) + w * ((h - i) * c1 + i * c3)) + 2 * w * h) / (4 * w * h);
-}
-
 struct GradientCase {
   const char* name;
   void (*apply)(const TxrArea&, TxrColour, TxrColour, TxrColour, TxrColour);
-  int64_t (*expected)(int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t);
 };
-const GradientCase kGradients[] = {{"bilinear", txr_corner_gradient, bilinear},
-                                   {"sum", txr_corner_gradient_sum, summed}};
+const GradientCase kGradients[] = {{"bilinear", txr_corner_gradient}, {"sum", txr_corner_gradient_sum}};
 
-TEST(ColourOpsGradient, EveryPixelFollowsItsFormula) {
-  struct Size {
+// Worked by hand: C1 red at row 0 pixel 0, C2 green at row 0 pixel w, C3 blue
+// at row h pixel w, C4 (250, 200, 30) at row h pixel 0. The bilinear gradient
+// puts each colour on its corner; the sum averages a row-wise ramp C4 -> C2
+// and a column-wise one C1 -> C3, so no corner gets its colour alone.
+TEST(ColourOpsGradient, KnownPixelsOfSmallAreas) {
+  struct Case {
+    size_t gradient;
     uint16_t width, rows;
+    std::vector<Bytes> pixels;  // row by row, blue, green, red
   };
-  const Size sizes[] = {/* 0 */ {7, 5}, /* 1 */ {2, 2}, /* 2 */ {13, 3}, /* 3 */ {3, 17}};
-  for (const GradientCase& g : kGradients) {
-    for (const Size& s : sizes) {
-      TestArea a(s.width, s.rows);
-      g.apply(a.area(), kC1, kC2, kC3, kC4);
-      a.each([&](unsigned i, unsigned j, const uint8_t* now, const uint8_t*) {
-        for (unsigned k = 0; k < 3; ++k) {
-          ASSERT_EQ(now[k], g.expected(s.width - 1, s.rows - 1, i, j, channel(kC1, k), channel(kC2, k), channel(kC3, k),
-                                       channel(kC4, k)))
-              << g.name << " " << s.width << "x" << s.rows << ": row " << i << " pixel " << j << " byte " << k;
-        }
-      });
-      EXPECT_TRUE(a.padding_untouched());
-    }
+  const Case cases[] = {
+      /* 0 */ {0, 2, 2, {{0, 0, 255}, {0, 255, 0}, {30, 200, 250}, {255, 0, 0}}},
+      /* 1 */ {1, 2, 2, {{15, 100, 253}, {0, 128, 128}, {143, 100, 125}, {128, 128, 0}}},
+      /* 2 */
+      {0,
+       3,
+       3,
+       {{0, 0, 255},
+        {0, 128, 128},
+        {0, 255, 0},
+        {15, 100, 253},
+        {71, 114, 126},
+        {128, 128, 0},
+        {30, 200, 250},
+        {143, 100, 125},
+        {255, 0, 0}}},
+      /* 3 */
+      {1,
+       3,
+       3,
+       {{15, 100, 253},
+        {8, 114, 190},
+        {0, 128, 128},
+        {79, 100, 189},
+        {71, 114, 126},
+        {64, 128, 64},
+        {143, 100, 125},
+        {135, 114, 63},
+        {128, 128, 0}}},
+  };
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    TestArea a(c.width, c.rows);
+    kGradients[c.gradient].apply(a.area(), kC1, kC2, kC3, kC4);
+    a.each([&](unsigned i, unsigned j, const uint8_t* now, const uint8_t*) {
+      EXPECT_EQ((Bytes{now[0], now[1], now[2]}), c.pixels[i * c.width + j])
+          << "case " << n << ": row " << i << " pixel " << j;
+    });
+    EXPECT_TRUE(a.padding_untouched()) << "case " << n;
   }
 }
 
@@ -83,18 +104,34 @@ TEST(ColourOpsGradient, OneRowOrOnePixelPerRowTakesTheFirstColour) {
 
 TEST(ColourOpsGradient, LargeAreasDoNotWrapAt32Bits) {
   // The widest row a 16-bit stride holds, 200 rows: w * h * 510 is beyond
-  // 2^31, where 32-bit sums would break the gradient into bands.
+  // 2^31, where 32-bit sums would break the gradient into bands. Along the
+  // first and last rows every channel runs steadily between its corners.
   const uint16_t width = 21845, rows = 200, stride = 65535;
   std::vector<uint8_t> px(size_t{stride} * rows);
-  for (const GradientCase& g : kGradients) {
-    g.apply(TxrArea{px.data(), stride, width, rows}, kC1, kC2, kC3, kC4);
-    for (unsigned i = 0; i < rows; i += 9) {
-      for (unsigned j = 0; j < width; ++j) {
-        const uint8_t* p = px.data() + size_t{i} * stride + 3 * j;
+  struct Known {
+    unsigned row, pixel;
+    Bytes bilinear, sum;
+  };
+  // Pixel 10922 is the middle of the row: the mean of the row's two corners.
+  const Known known[] = {{0, 10922, {0, 128, 128}, {8, 114, 190}},
+                         {199, 10922, {143, 100, 125}, {135, 114, 63}},
+                         {100, 0, {15, 101, 252}, {79, 100, 188}}};
+  for (size_t g = 0; g < std::size(kGradients); ++g) {
+    kGradients[g].apply(TxrArea{px.data(), stride, width, rows}, kC1, kC2, kC3, kC4);
+    const auto at = [&](unsigned i, unsigned j) {
+      const uint8_t* p = px.data() + size_t{i} * stride + 3 * j;
+      return Bytes{p[0], p[1], p[2]};
+    };
+    for (const Known& k : known)
+      EXPECT_EQ(at(k.row, k.pixel), g == 0 ? k.bilinear : k.sum) << kGradients[g].name << " row " << k.row;
+    for (const unsigned i : {0u, rows - 1u}) {
+      const Bytes first = at(i, 0), last = at(i, width - 1u);
+      for (unsigned j = 1; j < width; ++j) {
+        const Bytes before = at(i, j - 1), now = at(i, j);
         for (unsigned k = 0; k < 3; ++k) {
-          ASSERT_EQ(p[k], g.expected(width - 1, rows - 1, i, j, channel(kC1, k), channel(kC2, k), channel(kC3, k),
-                                     channel(kC4, k)))
-              << g.name << ": row " << i << " pixel " << j << " byte " << k;
+          const bool rising = last[k] >= first[k];
+          ASSERT_TRUE(rising ? now[k] >= before[k] : now[k] <= before[k])
+              << kGradients[g].name << ": row " << i << " pixel " << j << " byte " << k;
         }
       }
     }

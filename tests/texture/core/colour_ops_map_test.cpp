@@ -1,6 +1,9 @@
 // Operations that colour a pixel from its field byte: table mapping, tints
 // and two-colour blends.
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@
 namespace pnv::texture {
 namespace {
 
-using test::channel;
+using test::Bytes;
 using test::TestArea;
 
 // A table whose entries all differ in their three bytes.
@@ -35,53 +38,64 @@ TEST(ColourOpsMap, EveryPixelTakesTheEntryOfItsFieldByte) {
 }
 
 TEST(ColourOpsMap, ShadingAddsTheShareOfByteOneAndSaturates) {
+  // Entry 100 of the table is (155, 45, 116), entry 200 (55, 89, 104).
   const TxrColourTable t = distinct_table();
   struct Case {
     uint16_t percentage;
+    Bytes before, after;
   };
-  const Case cases[] = {/* 0 */ {0}, /* 1 */ {37}, /* 2 */ {100}, /* 3 */ {250}};
-  for (const Case& c : cases) {
-    TestArea a(19, 14);
-    txr_map_table_shaded(a.area(), t.data(), c.percentage);
-    a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-      const int s = was[1] * c.percentage / 100;
-      for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_EQ(now[k], std::min(t[3 * was[0] + k] + s, 255))
-            << c.percentage << "%: row " << r << " pixel " << i << " byte " << k;
-      }
-    });
-    EXPECT_TRUE(a.padding_untouched());
+  const Case cases[] = {
+      /* 0 */ {0, {100, 250, 9}, {155, 45, 116}},     // nothing added
+      /* 1 */ {37, {100, 250, 9}, {247, 137, 208}},   // 250 * 37 div 100 = 92
+      /* 2 */ {37, {100, 2, 9}, {155, 45, 116}},      // 2 * 37 div 100 = 0
+      /* 3 */ {100, {100, 120, 0}, {255, 165, 236}},  // 120 added, blue saturates
+      /* 4 */ {250, {200, 255, 0}, {255, 255, 255}},  // 637 added
+  };
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    const auto apply = [&](const TxrArea& area) { txr_map_table_shaded(area, t.data(), c.percentage); };
+    EXPECT_EQ(test::on_pixel(c.before, apply), c.after) << "case " << n;
+    EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << "case " << n;
   }
 }
 
 // Operations of one or two colours whose result depends on the field byte v
-// only; the other two bytes of the pixel must not matter.
+// only; the other two bytes of the pixel must not matter. Rows worked by hand
+// for a = (201, 7, 120) and b = (30, 255, 64).
 struct FieldCase {
   const char* name;
   void (*apply)(const TxrArea&, TxrColour, TxrColour);
-  int (*expected)(int v, int a, int b);
+  std::array<std::pair<Bytes, Bytes>, 4> rows;  // pixel before, after (blue, green, red)
 };
 
 const FieldCase kFieldCases[] = {
-    {"tint average", [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_average(ar, a); },
-     [](int v, int a, int) { return (v + a + 1) / 2; }},
-    {"tint multiply", [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_multiply(ar, a); },
-     [](int v, int a, int) { return (2 * v * a + 255) / 510; }},
-    {"two colours", txr_map_two_colours, [](int v, int a, int b) { return (2 * (a * (255 - v) + b * v) + 255) / 510; }},
+    // (v + x + 1) div 2
+    {"tint average",
+     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_average(ar, a); },
+     {{{{0, 9, 9}, {60, 4, 101}},
+       {{255, 9, 9}, {188, 131, 228}},
+       {{100, 0, 255}, {110, 54, 151}},
+       {{37, 1, 2}, {79, 22, 119}}}}},
+    // (2 v x + 255) div 510
+    {"tint multiply",
+     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_multiply(ar, a); },
+     {{{{0, 9, 9}, {0, 0, 0}}, {{255, 9, 9}, {120, 7, 201}}, {{100, 0, 255}, {47, 3, 79}}, {{37, 1, 2}, {17, 1, 29}}}}},
+    // (2 (a (255 - v) + b v) + 255) div 510
+    {"two colours",
+     txr_map_two_colours,
+     {{{{0, 9, 9}, {120, 7, 201}},
+       {{255, 9, 9}, {64, 255, 30}},
+       {{100, 0, 255}, {98, 104, 134}},
+       {{37, 1, 2}, {112, 43, 176}}}}},
 };
 
 TEST(ColourOpsMap, TintsAndTwoColourBlendsFollowTheFieldByteBeforeTheChange) {
   const TxrColour a{201, 7, 120}, b{30, 255, 64};
   for (const FieldCase& fc : kFieldCases) {
-    TestArea area(19, 14);
-    fc.apply(area.area(), a, b);
-    area.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-      for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_EQ(now[k], fc.expected(was[0], channel(a, k), channel(b, k)))
-            << fc.name << ": row " << r << " pixel " << i << " byte " << k;
-      }
-    });
-    EXPECT_TRUE(area.padding_untouched()) << fc.name;
+    const auto apply = [&](const TxrArea& area) { fc.apply(area, a, b); };
+    for (size_t n = 0; n < fc.rows.size(); ++n)
+      EXPECT_EQ(test::on_pixel(fc.rows[n].first, apply), fc.rows[n].second) << fc.name << " row " << n;
+    EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << fc.name;
   }
 }
 

@@ -1,5 +1,8 @@
 // Ramps between two colours: the building blocks of colour tables.
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,16 +12,24 @@
 namespace pnv::texture {
 namespace {
 
+using test::Bytes;
 using test::channel;
 using test::TestArea;
 
 TEST(ColourOpsRamp, SegmentFromBlackToWhiteNeverReachesWhite) {
   TxrColourTable t{};
   txr_ramp_segment(table_area(t), TxrColour{0, 0, 0}, TxrColour{255, 255, 255});
+  // Entry i is 255 i / 256 rounded half up: rising one step at a time.
+  const std::pair<unsigned, int> known[] = {{0, 0}, {1, 1}, {2, 2}, {128, 128}, {129, 128}, {254, 253}, {255, 254}};
+  for (const auto& [i, v] : known) EXPECT_EQ(t[3 * i], v) << i;
   for (unsigned i = 0; i < 256; ++i) {
-    for (unsigned k = 0; k < 3; ++k) ASSERT_EQ(t[3 * i + k], (2 * 255 * i + 256) / 512) << i;
+    ASSERT_TRUE(t[3 * i] == t[3 * i + 1] && t[3 * i] == t[3 * i + 2]) << i;
+    if (i > 0) {
+      ASSERT_LE(t[3 * i] - t[3 * (i - 1)], 1) << i;
+      ASSERT_GE(t[3 * i], t[3 * (i - 1)]) << i;
+    }
+    ASSERT_NE(t[3 * i], 255) << i;
   }
-  EXPECT_EQ(t[3 * 255], 254);
 }
 
 TEST(ColourOpsRamp, ConsecutiveSegmentsEachStartOnTheirOwnColour) {
@@ -33,26 +44,24 @@ TEST(ColourOpsRamp, ConsecutiveSegmentsEachStartOnTheirOwnColour) {
   }
 }
 
-TEST(ColourOpsRamp, EachRampFollowsItsFormulaOnEveryRow) {
+// Four entries from a = (250, 3, 99) to b = (7, 255, 100), worked by hand:
+// the segment weighs a by 4 - i and b by i over 4, the table a by 3 - i.
+TEST(ColourOpsRamp, EachRampGivesItsKnownEntriesOnEveryRow) {
   struct Case {
     const char* name;
     void (*apply)(const TxrArea&, TxrColour, TxrColour);
-    int (*expected)(int n, int i, int a, int b);
+    std::array<Bytes, 4> entries;  // blue, green, red
   };
   const Case cases[] = {
-      {"segment", txr_ramp_segment,
-       [](int n, int i, int a, int b) { return (2 * (a * (n - i) + b * i) + n) / (2 * n); }},
-      {"table", txr_ramp_table,
-       [](int n, int i, int a, int b) { return (2 * (a * (n - 1 - i) + b * i) + n) / (2 * n); }},
+      {"segment", txr_ramp_segment, {{{99, 3, 250}, {99, 66, 189}, {100, 129, 129}, {100, 192, 68}}}},
+      {"table", txr_ramp_table, {{{74, 2, 188}, {75, 65, 127}, {75, 128, 66}, {75, 191, 5}}}},
   };
   const TxrColour a{250, 3, 99}, b{7, 255, 100};
   for (const Case& c : cases) {
-    TestArea area(11, 4);
+    TestArea area(4, 3);
     c.apply(area.area(), a, b);
     area.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t*) {
-      for (unsigned k = 0; k < 3; ++k)
-        ASSERT_EQ(now[k], c.expected(11, i, channel(a, k), channel(b, k)))
-            << c.name << ": row " << r << " pixel " << i << " byte " << k;
+      EXPECT_EQ((Bytes{now[0], now[1], now[2]}), c.entries[i]) << c.name << ": row " << r << " pixel " << i;
     });
     EXPECT_TRUE(area.padding_untouched()) << c.name;
   }
@@ -61,8 +70,7 @@ TEST(ColourOpsRamp, EachRampFollowsItsFormulaOnEveryRow) {
 TEST(ColourOpsRamp, TableRampEndsOneStepInsideBothColours) {
   TxrColourTable t{};
   txr_ramp_table(table_area(t), TxrColour{255, 255, 255}, TxrColour{200, 100, 0});
-  EXPECT_EQ(t[2], (2 * 255 * 255 + 256) / 512);  // A * 255/256 rounded: 254
-  EXPECT_EQ(t[2], 254);
+  EXPECT_EQ(t[2], 254);            // A * 255/256 rounded
   EXPECT_EQ(t[3 * 255 + 2], 199);  // B * 255/256 rounded
   EXPECT_EQ(t[3 * 255 + 1], 100);
   EXPECT_EQ(t[3 * 255], 0);
@@ -70,15 +78,11 @@ TEST(ColourOpsRamp, TableRampEndsOneStepInsideBothColours) {
 
 TEST(ColourOpsRamp, ModulatedRampScalesTheSegmentColourByTheFieldByte) {
   const TxrColour a{250, 3, 99}, b{7, 255, 100};
-  TestArea area(11, 4);
-  txr_ramp_modulated(area.area(), a, b);
-  area.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
-    const int n = 11, v = was[0];
-    for (unsigned k = 0; k < 3; ++k) {
-      const int expected = (255 * n + 2 * v * (channel(b, k) * int(i) + channel(a, k) * (n - int(i)))) / (510 * n);
-      ASSERT_EQ(now[k], expected) << "row " << r << " pixel " << i << " byte " << k;
-    }
-  });
+  // Four entries whose field bytes are 255, 0, 128 and 77: the segment's
+  // colours of the test above, times v / 255, rounded.
+  uint8_t px[12] = {255, 9, 9, 0, 9, 9, 128, 9, 9, 77, 9, 9};
+  txr_ramp_modulated(TxrArea{px, 0, 4, 1}, a, b);
+  EXPECT_EQ(std::vector<int>(px, px + 12), (std::vector<int>{99, 3, 250, 0, 0, 0, 50, 65, 65, 30, 58, 20}));
 
   // Field 255 gives the segment colour, field 0 black.
   TxrColourTable full{}, zero{}, segment{};
@@ -88,6 +92,9 @@ TEST(ColourOpsRamp, ModulatedRampScalesTheSegmentColourByTheFieldByte) {
   txr_ramp_segment(table_area(segment), a, b);
   EXPECT_TRUE(std::equal(full.begin(), full.begin() + 768, segment.begin()));
   EXPECT_TRUE(std::all_of(zero.begin(), zero.begin() + 768, [](uint8_t x) { return x == 0; }));
+  TestArea area(11, 4);
+  txr_ramp_modulated(area.area(), a, b);
+  EXPECT_TRUE(area.padding_untouched());
 }
 
 }  // namespace

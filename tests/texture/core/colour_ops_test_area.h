@@ -2,8 +2,11 @@
 // padding must survive, and pixels whose three bytes all differ.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core_types.h"
 
@@ -62,5 +65,36 @@ class TestArea {
 
 // The channel of a colour that lands in byte k (0 blue, 1 green, 2 red).
 inline int channel(TxrColour c, unsigned k) { return k == 0 ? c.blue : k == 1 ? c.green : c.red; }
+
+// A pixel's bytes: blue, green, red.
+using Bytes = std::array<int, 3>;
+
+// One pixel holding `in`, run through op(area); its bytes afterwards.
+template <class Op>
+Bytes on_pixel(Bytes in, Op&& op) {
+  uint8_t px[3] = {static_cast<uint8_t>(in[0]), static_cast<uint8_t>(in[1]), static_cast<uint8_t>(in[2])};
+  op(TxrArea{px, 0, 1, 1});
+  return Bytes{px[0], px[1], px[2]};
+}
+
+// For operations that recompute each pixel from its own bytes alone: over a
+// whole test area, every pixel gets what it gets on its own, and the row
+// padding stays as it was.
+template <class Op>
+::testing::AssertionResult works_pixel_by_pixel(Op&& op) {
+  TestArea a(19, 14);
+  op(a.area());
+  for (unsigned r = 0; r < a.rows(); ++r) {
+    for (unsigned i = 0; i < a.width(); ++i) {
+      const uint8_t* was = a.original(r, i);
+      const uint8_t* now = a.pixel(r, i);
+      const Bytes alone = on_pixel(Bytes{was[0], was[1], was[2]}, op);
+      if (Bytes{now[0], now[1], now[2]} != alone)
+        return ::testing::AssertionFailure() << "row " << r << " pixel " << i << " differs from the pixel alone";
+    }
+  }
+  if (!a.padding_untouched()) return ::testing::AssertionFailure() << "row padding written";
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace pnv::texture::test
