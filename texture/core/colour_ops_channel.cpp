@@ -9,19 +9,19 @@
 
 namespace pnv::texture {
 
-void txr_average_colour(const TxrArea& area, TxrColour c) {
+void txr_average_colour(const Area& area, Colour c) {
   loops::apply_channel_tables(area, loops::make_channel_tables(c, [](uint32_t v, uint32_t arg) {
                                 return static_cast<uint8_t>((v + arg + 1) / 2);
                               }));
 }
 
-void txr_multiply_colour(const TxrArea& area, TxrColour c) {
+void txr_multiply_colour(const Area& area, Colour c) {
   loops::apply_channel_tables(area, loops::make_channel_tables(c, [](uint32_t v, uint32_t arg) {
                                 return static_cast<uint8_t>((2 * v * arg + 255) / 510);
                               }));
 }
 
-void txr_brightness(const TxrArea& area, int16_t red, int16_t green, int16_t blue) {
+void txr_brightness(const Area& area, int16_t red, int16_t green, int16_t blue) {
   if (red == 0 && green == 0 && blue == 0) return;
   const auto table = [](int16_t percent) {
     const int32_t q = std::clamp<int32_t>(percent, -100, 100);
@@ -30,7 +30,7 @@ void txr_brightness(const TxrArea& area, int16_t red, int16_t green, int16_t blu
   loops::apply_channel_tables(area, loops::ChannelTables{table(blue), table(green), table(red)});
 }
 
-void txr_channel_ramp(const TxrArea& area, TxrColour a, TxrColour b) {
+void txr_channel_ramp(const Area& area, Colour a, Colour b) {
   const auto ramp = [](uint8_t from, uint8_t to) {
     return loops::make_byte_table([=](int32_t c) {
       const int32_t t = (2 * c * (int32_t{to} - from) + 255) / 510;  // truncates toward zero
@@ -41,7 +41,7 @@ void txr_channel_ramp(const TxrArea& area, TxrColour a, TxrColour b) {
                               loops::ChannelTables{ramp(a.blue, b.blue), ramp(a.green, b.green), ramp(a.red, b.red)});
 }
 
-void txr_difference_blend(const TxrArea& area, TxrColour c) {
+void txr_difference_blend(const Area& area, Colour c) {
   loops::apply_channel_tables(area, loops::make_channel_tables(c, [](int32_t v, int32_t arg) {
                                 const int32_t l = arg > v ? arg - v : v - arg;
                                 return static_cast<uint8_t>((2 * (v * l + (255 - v) * (255 - l)) + 255) / 510);
@@ -60,7 +60,7 @@ std::array<uint8_t, 766> grey_of_sum() {
 // Weights up to 1000 keep every term non-negative, so the blend can run in
 // unsigned arithmetic; larger weights need the signed form.
 template <typename Int>
-void grey_blend(const TxrArea& area, Int wr, Int wg, Int wb) {
+void grey_blend(const Area& area, Int wr, Int wg, Int wb) {
   static const std::array<uint8_t, 766> kGrey = grey_of_sum();
   const Int kr = 1000 - wr, kg = 1000 - wg, kb = 1000 - wb;
   loops::for_each_pixel_split(area, [&](uint8_t* p) {
@@ -74,7 +74,7 @@ void grey_blend(const TxrArea& area, Int wr, Int wg, Int wb) {
 
 }  // namespace
 
-void txr_grey_blend(const TxrArea& area, uint16_t red_weight, uint16_t green_weight, uint16_t blue_weight) {
+void txr_grey_blend(const Area& area, uint16_t red_weight, uint16_t green_weight, uint16_t blue_weight) {
   if (red_weight <= 1000 && green_weight <= 1000 && blue_weight <= 1000) {
     grey_blend<uint32_t>(area, red_weight, green_weight, blue_weight);
   } else {

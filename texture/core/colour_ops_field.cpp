@@ -12,7 +12,7 @@ namespace {
 
 using Range = std::pair<uint8_t, uint8_t>;
 
-Range band_range(const TxrArea& area, uint32_t first, uint32_t end) {
+Range band_range(const Area& area, uint32_t first, uint32_t end) {
   uint8_t lo = 255, hi = 0;
   const size_t stride = area.stride;
   const size_t row_bytes = 3 * size_t{area.width};
@@ -33,12 +33,12 @@ constexpr uint32_t kMaxBands = 64;
 
 }  // namespace
 
-std::pair<uint8_t, uint8_t> txr_field_range(const TxrArea& area) {
+std::pair<uint8_t, uint8_t> txr_field_range(const Area& area) {
   if (area.width == 0 || area.rows == 0) return {0, 0};
-  uint32_t parts = area.stride == 0 ? 1 : txr_part_count(uint64_t{area.rows} * area.width, kTxrUnitsPerPart);
+  uint32_t parts = area.stride == 0 ? 1 : part_count(uint64_t{area.rows} * area.width, kUnitsPerPart);
   parts = std::min({parts, kMaxBands, uint32_t{area.rows}});
   std::array<Range, kMaxBands> ranges;
-  txr_for_parts(parts, [&](uint32_t part) {
+  for_parts(parts, [&](uint32_t part) {
     ranges[part] = band_range(area, area.rows * part / parts, area.rows * (part + 1) / parts);
   });
   Range all{255, 0};
@@ -49,7 +49,7 @@ std::pair<uint8_t, uint8_t> txr_field_range(const TxrArea& area) {
   return all;
 }
 
-void txr_stretch_field(const TxrArea& area) {
+void txr_stretch_field(const Area& area) {
   const auto [lo, hi] = txr_field_range(area);
   const uint32_t d = hi - lo;
   if (d == 0 || d == 255) return;
@@ -59,7 +59,7 @@ void txr_stretch_field(const TxrArea& area) {
   loops::for_each_pixel_split(area, [&](uint8_t* p) { p[0] = table[p[0]]; });
 }
 
-void txr_linear_field(const TxrArea& area, uint8_t from, uint8_t to) {
+void txr_linear_field(const Area& area, uint8_t from, uint8_t to) {
   if (area.rows == 0 || area.width == 0) return;
   const uint32_t n = area.width;
   // The two products wrap at 16 bits as the weights are 16-bit words; within

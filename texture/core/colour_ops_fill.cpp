@@ -27,7 +27,7 @@ class NoiseChannel {
 
 }  // namespace
 
-void txr_fill_colour(const TxrArea& area, TxrColour c) {
+void txr_fill_colour(const Area& area, Colour c) {
   const uint8_t b = c.blue, g = c.green, r = c.red;
   loops::for_each_pixel_split(area, [=](uint8_t* p) {
     p[0] = b;
@@ -36,33 +36,33 @@ void txr_fill_colour(const TxrArea& area, TxrColour c) {
   });
 }
 
-void txr_fill_field(const TxrArea& area, uint8_t value) {
+void txr_fill_field(const Area& area, uint8_t value) {
   loops::for_each_pixel_split(area, [=](uint8_t* p) { p[0] = value; });
 }
 
-void txr_fill_noise(const TxrArea& area) {
-  loops::for_each_pixel_drawing<1>(
-      area, [](uint8_t* p, TxrRandomChain& draws) { p[0] = static_cast<uint8_t>(draws.next()); });
+void txr_fill_noise(const Area& area) {
+  loops::for_each_pixel_drawing<1>(area,
+                                   [](uint8_t* p, RandomChain& draws) { p[0] = static_cast<uint8_t>(draws.next()); });
 }
 
-void txr_field_noise(const TxrArea& area, uint16_t amount) {
+void txr_field_noise(const Area& area, uint16_t amount) {
   const NoiseChannel noise(amount);
   loops::for_each_pixel_drawing<1>(area,
-                                   [&](uint8_t* p, TxrRandomChain& draws) { p[0] = noise.apply(p[0], draws.next()); });
+                                   [&](uint8_t* p, RandomChain& draws) { p[0] = noise.apply(p[0], draws.next()); });
 }
 
-void txr_colour_noise(const TxrArea& area, uint16_t red, uint16_t green, uint16_t blue) {
+void txr_colour_noise(const Area& area, uint16_t red, uint16_t green, uint16_t blue) {
   const NoiseChannel nb(blue), ng(green), nr(red);
-  loops::for_each_pixel_drawing<3>(area, [&](uint8_t* p, TxrRandomChain& draws) {
+  loops::for_each_pixel_drawing<3>(area, [&](uint8_t* p, RandomChain& draws) {
     p[0] = nb.apply(p[0], draws.next());
     p[1] = ng.apply(p[1], draws.next());
     p[2] = nr.apply(p[2], draws.next());
   });
 }
 
-void txr_random_from_table(const TxrArea& area, const uint8_t* table) {
+void txr_random_from_table(const Area& area, const uint8_t* table) {
   // Each byte comes from its own entry, drawn in byte order.
-  loops::for_each_pixel_drawing<3>(area, [table](uint8_t* p, TxrRandomChain& draws) {
+  loops::for_each_pixel_drawing<3>(area, [table](uint8_t* p, RandomChain& draws) {
     p[0] = table[3 * (draws.next() & 0xFF)];
     p[1] = table[3 * (draws.next() & 0xFF) + 1];
     p[2] = table[3 * (draws.next() & 0xFF) + 2];

@@ -13,12 +13,12 @@ namespace {
 
 using Channels = std::array<int64_t, 3>;  // blue, green, red
 
-Channels channels(TxrColour c) { return {c.blue, c.green, c.red}; }
+Channels channels(Colour c) { return {c.blue, c.green, c.red}; }
 
 // Walks every row with the numerator first(row, channel) at pixel 0 growing by
 // step(row, channel) per pixel, all over one divisor.
 template <typename First, typename Step>
-void linear_rows(const TxrArea& area, int64_t divisor, First&& first, Step&& step) {
+void linear_rows(const Area& area, int64_t divisor, First&& first, Step&& step) {
   const size_t stride = area.stride;
   const unsigned width = area.width;
   for (unsigned i = 0; i < area.rows; ++i) {
@@ -39,7 +39,7 @@ void linear_rows(const TxrArea& area, int64_t divisor, First&& first, Step&& ste
 
 // One row or one pixel per row leaves a zero divisor; such an area takes the
 // first corner's colour.
-bool fill_if_degenerate(const TxrArea& area, TxrColour c1) {
+bool fill_if_degenerate(const Area& area, Colour c1) {
   if (area.width == 0 || area.rows == 0) return true;
   if (area.width > 1 && area.rows > 1) return false;
   txr_fill_colour(area, c1);
@@ -48,7 +48,7 @@ bool fill_if_degenerate(const TxrArea& area, TxrColour c1) {
 
 }  // namespace
 
-void txr_corner_gradient(const TxrArea& area, TxrColour c1, TxrColour c2, TxrColour c3, TxrColour c4) {
+void txr_corner_gradient(const Area& area, Colour c1, Colour c2, Colour c3, Colour c4) {
   if (fill_if_degenerate(area, c1)) return;
   const int64_t w = area.width - 1, h = area.rows - 1;
   const Channels k1 = channels(c1), k2 = channels(c2), k3 = channels(c3), k4 = channels(c4);
@@ -59,7 +59,7 @@ void txr_corner_gradient(const TxrArea& area, TxrColour c1, TxrColour c2, TxrCol
       [&](int64_t i, unsigned k) { return 2 * ((h - i) * (k2[k] - k1[k]) + i * (k3[k] - k4[k])); });
 }
 
-void txr_corner_gradient_sum(const TxrArea& area, TxrColour c1, TxrColour c2, TxrColour c3, TxrColour c4) {
+void txr_corner_gradient_sum(const Area& area, Colour c1, Colour c2, Colour c3, Colour c4) {
   if (fill_if_degenerate(area, c1)) return;
   const int64_t w = area.width - 1, h = area.rows - 1;
   const Channels k1 = channels(c1), k2 = channels(c2), k3 = channels(c3), k4 = channels(c4);

@@ -19,7 +19,7 @@ namespace pnv::texture::loops {
 // The area's fields are copied first so the loop keeps them in registers
 // although the pixel writes could alias anything.
 template <typename F>
-inline void for_each_pixel(const TxrArea& area, F&& f) {
+inline void for_each_pixel(const Area& area, F&& f) {
   uint8_t* const base = area.base;
   const size_t stride = area.stride;
   const size_t row_bytes = 3 * size_t{area.width};
@@ -33,7 +33,7 @@ inline void for_each_pixel(const TxrArea& area, F&& f) {
 
 // Same walk, also handing over the pixel's index within its row.
 template <typename F>
-inline void for_each_pixel_indexed(const TxrArea& area, F&& f) {
+inline void for_each_pixel_indexed(const Area& area, F&& f) {
   uint8_t* const base = area.base;
   const size_t stride = area.stride;
   const unsigned width = area.width;
@@ -49,21 +49,21 @@ inline void for_each_pixel_indexed(const TxrArea& area, F&& f) {
 // not draw or write anything shared. Small areas, and areas whose rows all
 // lie on top of each other (stride 0), stay on this thread.
 template <typename F>
-inline void for_each_pixel_split(const TxrArea& area, F&& f) {
+inline void for_each_pixel_split(const Area& area, F&& f) {
   if (area.stride == 0) return for_each_pixel(area, f);
-  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
-    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
-                       static_cast<uint16_t>(end - first)};
+  for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    const Area band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                    static_cast<uint16_t>(end - first)};
     for_each_pixel(band, f);
   });
 }
 
 template <typename F>
-inline void for_each_pixel_indexed_split(const TxrArea& area, F&& f) {
+inline void for_each_pixel_indexed_split(const Area& area, F&& f) {
   if (area.stride == 0) return for_each_pixel_indexed(area, f);
-  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
-    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
-                       static_cast<uint16_t>(end - first)};
+  for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+    const Area band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                    static_cast<uint16_t>(end - first)};
     for_each_pixel_indexed(band, f);
   });
 }
@@ -74,29 +74,29 @@ inline void for_each_pixel_indexed_split(const TxrArea& area, F&& f) {
 // several threads, each band's chain starting where the pixels before it
 // leave the generator.
 template <unsigned kDraws, typename F>
-inline void for_each_pixel_drawing(const TxrArea& area, F&& f) {
-  const TxrRandomState start = txr_random_state();
+inline void for_each_pixel_drawing(const Area& area, F&& f) {
+  const RandomState start = random_state();
   const uint64_t row_draws = uint64_t{kDraws} * area.width;
-  uint32_t parts = area.stride == 0 ? 1 : txr_part_count(row_draws * area.rows, kTxrDrawsPerPart);
+  uint32_t parts = area.stride == 0 ? 1 : part_count(row_draws * area.rows, kDrawsPerPart);
   if (parts > area.rows) parts = area.rows;
-  TxrRandomState after = start;
-  txr_for_parts(parts, [&](uint32_t part) {
+  RandomState after = start;
+  for_parts(parts, [&](uint32_t part) {
     const auto first = static_cast<uint32_t>(uint64_t{area.rows} * part / parts);
     const auto end = static_cast<uint32_t>(uint64_t{area.rows} * (part + 1) / parts);
-    TxrRandomChain chain(first == 0 ? start : txr_state_after(start, row_draws * first));
-    const TxrArea band{area.base + size_t{first} * area.stride, area.stride, area.width,
-                       static_cast<uint16_t>(end - first)};
+    RandomChain chain(first == 0 ? start : state_after(start, row_draws * first));
+    const Area band{area.base + size_t{first} * area.stride, area.stride, area.width,
+                    static_cast<uint16_t>(end - first)};
     for_each_pixel(band, [&](uint8_t* p) { f(p, chain); });
     if (part + 1 == parts) after = chain.state();
   });
-  txr_set_random_state(after);
+  set_random_state(after);
 }
 
 // Copies the first row's results to the area's other rows, for operations
 // whose result depends only on the pixel's index within its row: all three
 // bytes, or only the field byte when the others must stay untouched.
 template <bool kFieldOnly>
-inline void repeat_first_row(const TxrArea& area) {
+inline void repeat_first_row(const Area& area) {
   const size_t stride = area.stride;
   if (stride == 0) return;  // every row is the first row
   const size_t row_bytes = 3 * size_t{area.width};
@@ -130,13 +130,13 @@ inline ByteTable make_byte_table(F&& f) {
 
 // Builds the three tables from f(channel value, that channel's argument).
 template <typename F>
-inline ChannelTables make_channel_tables(TxrColour arg, F&& f) {
+inline ChannelTables make_channel_tables(Colour arg, F&& f) {
   return ChannelTables{make_byte_table([&](unsigned c) { return f(c, arg.blue); }),
                        make_byte_table([&](unsigned c) { return f(c, arg.green); }),
                        make_byte_table([&](unsigned c) { return f(c, arg.red); })};
 }
 
-inline void apply_channel_tables(const TxrArea& area, const ChannelTables& t) {
+inline void apply_channel_tables(const Area& area, const ChannelTables& t) {
   for_each_pixel_split(area, [&](uint8_t* p) {
     p[0] = t.blue[p[0]];
     p[1] = t.green[p[1]];
@@ -146,7 +146,7 @@ inline void apply_channel_tables(const TxrArea& area, const ChannelTables& t) {
 
 // Sets each pixel's three bytes to those of entry v of a 3-byte-per-entry
 // table, v being the pixel's field byte.
-inline void map_field_through(const TxrArea& area, const uint8_t* table) {
+inline void map_field_through(const Area& area, const uint8_t* table) {
   for_each_pixel_split(area, [table](uint8_t* p) {
     const uint8_t* e = table + 3 * unsigned{p[0]};
     const uint8_t b0 = e[0], b1 = e[1], b2 = e[2];
@@ -159,8 +159,8 @@ inline void map_field_through(const TxrArea& area, const uint8_t* table) {
 // A table of colours indexed by field value, built from f(v, channel
 // argument of a, channel argument of b) for each of blue, green, red.
 template <typename F>
-inline TxrColourTable make_field_table(TxrColour a, TxrColour b, F&& f) {
-  TxrColourTable t{};
+inline ColourTable make_field_table(Colour a, Colour b, F&& f) {
+  ColourTable t{};
   for (unsigned v = 0; v < 256; ++v) {
     t[3 * v] = f(v, a.blue, b.blue);
     t[3 * v + 1] = f(v, a.green, b.green);

@@ -8,9 +8,9 @@
 
 namespace pnv::texture {
 
-void txr_map_table(const TxrArea& area, const uint8_t* table) { loops::map_field_through(area, table); }
+void txr_map_table(const Area& area, const uint8_t* table) { loops::map_field_through(area, table); }
 
-void txr_map_table_shaded(const TxrArea& area, const uint8_t* table, uint16_t percentage) {
+void txr_map_table_shaded(const Area& area, const uint8_t* table, uint16_t percentage) {
   // The shade depends on byte 1 only, so it is a table too.
   std::array<uint32_t, 256> shade{};
   for (uint32_t g = 0; g < 256; ++g) shade[g] = g * percentage / 100;
@@ -24,19 +24,19 @@ void txr_map_table_shaded(const TxrArea& area, const uint8_t* table, uint16_t pe
   });
 }
 
-void txr_tint_average(const TxrArea& area, TxrColour c) {
+void txr_tint_average(const Area& area, Colour c) {
   const auto table = loops::make_field_table(
       c, c, [](uint32_t v, uint32_t arg, uint32_t) { return static_cast<uint8_t>((v + arg + 1) / 2); });
   loops::map_field_through(area, table.data());
 }
 
-void txr_tint_multiply(const TxrArea& area, TxrColour c) {
+void txr_tint_multiply(const Area& area, Colour c) {
   const auto table = loops::make_field_table(
       c, c, [](uint32_t v, uint32_t arg, uint32_t) { return static_cast<uint8_t>((2 * v * arg + 255) / 510); });
   loops::map_field_through(area, table.data());
 }
 
-void txr_map_two_colours(const TxrArea& area, TxrColour a, TxrColour b) {
+void txr_map_two_colours(const Area& area, Colour a, Colour b) {
   const auto table = loops::make_field_table(a, b, [](uint32_t v, uint32_t from, uint32_t to) {
     return static_cast<uint8_t>((2 * (from * (255 - v) + to * v) + 255) / 510);
   });

@@ -9,7 +9,7 @@ namespace {
 // Writes f(i, A, B) for each channel of every pixel of the first row, then
 // repeats the row; the ramps depend on the pixel's index only.
 template <typename F>
-void ramp_row(const TxrArea& area, TxrColour a, TxrColour b, F&& f) {
+void ramp_row(const Area& area, Colour a, Colour b, F&& f) {
   if (area.rows == 0 || area.width == 0) return;
   uint8_t* p = area.base;
   const uint32_t n = area.width;
@@ -23,21 +23,21 @@ void ramp_row(const TxrArea& area, TxrColour a, TxrColour b, F&& f) {
 
 }  // namespace
 
-void txr_ramp_segment(const TxrArea& area, TxrColour a, TxrColour b) {
+void txr_ramp_segment(const Area& area, Colour a, Colour b) {
   const uint32_t n = area.width;
   ramp_row(area, a, b, [n](uint32_t i, uint32_t from, uint32_t to) {
     return static_cast<uint8_t>((2 * (from * (n - i) + to * i) + n) / (2 * n));
   });
 }
 
-void txr_ramp_table(const TxrArea& area, TxrColour a, TxrColour b) {
+void txr_ramp_table(const Area& area, Colour a, Colour b) {
   const uint32_t n = area.width;
   ramp_row(area, a, b, [n](uint32_t i, uint32_t from, uint32_t to) {
     return static_cast<uint8_t>((2 * (from * (n - 1 - i) + to * i) + n) / (2 * n));
   });
 }
 
-void txr_ramp_modulated(const TxrArea& area, TxrColour a, TxrColour b) {
+void txr_ramp_modulated(const Area& area, Colour a, Colour b) {
   // The segment colour scaled by v/255. In 64 bits: for rows longer than
   // about 33000 pixels the numerator no longer fits 32 bits.
   const uint64_t n = area.width;

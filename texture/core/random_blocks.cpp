@@ -14,10 +14,10 @@ constexpr uint32_t kValues = 1u << 16;
 // one value within about 90000 steps wherever it was tried.
 constexpr uint64_t kFirstLookBack = 1u << 17;
 
-uint16_t counter_at(TxrRandomState start, uint64_t steps) { return static_cast<uint16_t>(start.counter + steps); }
+uint16_t counter_at(RandomState start, uint64_t steps) { return static_cast<uint16_t>(start.counter + steps); }
 
-TxrRandomState step_serially(TxrRandomState state, uint64_t steps) {
-  TxrRandomChain chain(state);
+RandomState step_serially(RandomState state, uint64_t steps) {
+  RandomChain chain(state);
   for (uint64_t i = 0; i < steps; ++i) chain.next();
   return chain.state();
 }
@@ -46,7 +46,7 @@ int32_t common_value(uint16_t counter, uint64_t steps, ValueSets& sets) {
     const auto mark = static_cast<uint32_t>(i);
     uint32_t kept = 0;
     for (uint32_t k = 0; k < size; ++k) {
-      const auto w = static_cast<uint16_t>(txr_random_step(now[k], key));
+      const auto w = static_cast<uint16_t>(random_step(now[k], key));
       if (sets.seen[w] != mark) {
         sets.seen[w] = mark;
         next[kept++] = w;
@@ -56,7 +56,7 @@ int32_t common_value(uint16_t counter, uint64_t steps, ValueSets& sets) {
     size = kept;
     if (size == 1) {
       // One value left: the rest of the way is a single chain.
-      const TxrRandomState here{now[0], static_cast<uint16_t>(key + 1u - 113u)};
+      const RandomState here{now[0], static_cast<uint16_t>(key + 1u - 113u)};
       return step_serially(here, steps - i).value;
     }
   }
@@ -65,37 +65,37 @@ int32_t common_value(uint16_t counter, uint64_t steps, ValueSets& sets) {
 
 }  // namespace
 
-TxrRandomState txr_state_after(TxrRandomState state, uint64_t steps) {
+RandomState state_after(RandomState state, uint64_t steps) {
   std::unique_ptr<ValueSets> sets(new (std::nothrow) ValueSets);
   if (sets) {
     for (uint64_t back = kFirstLookBack; back < steps && back <= UINT32_MAX; back *= 2) {
       const int32_t value = common_value(counter_at(state, steps - back), back, *sets);
-      if (value >= 0) return TxrRandomState{static_cast<uint16_t>(value), counter_at(state, steps)};
+      if (value >= 0) return RandomState{static_cast<uint16_t>(value), counter_at(state, steps)};
     }
   }
   return step_serially(state, steps);
 }
 
-TxrRandomState txr_draw_range(TxrRandomState origin, uint64_t skip, uint16_t* out, size_t count) {
-  TxrRandomChain chain(skip > 0 ? txr_state_after(origin, skip) : origin);
+RandomState draw_range(RandomState origin, uint64_t skip, uint16_t* out, size_t count) {
+  RandomChain chain(skip > 0 ? state_after(origin, skip) : origin);
   for (size_t i = 0; i < count; ++i) out[i] = chain.next();
   return chain.state();
 }
 
-TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count) {
-  const uint32_t parts = txr_part_count(count, kTxrDrawsPerPart);
-  TxrRandomState last = state;
-  txr_for_parts(parts, [&](uint32_t part) {
+RandomState draw_block(RandomState state, uint16_t* out, size_t count) {
+  const uint32_t parts = part_count(count, kDrawsPerPart);
+  RandomState last = state;
+  for_parts(parts, [&](uint32_t part) {
     const uint64_t first = uint64_t{count} * part / parts;
     const uint64_t end = uint64_t{count} * (part + 1) / parts;
-    const TxrRandomState after = txr_draw_range(state, first, out + first, end - first);
+    const RandomState after = draw_range(state, first, out + first, end - first);
     if (part + 1 == parts) last = after;
   });
   return last;
 }
 
-TxrDrawBuffer::TxrDrawBuffer(size_t count) : m_draws(new (std::nothrow) uint16_t[count]) {
-  if (m_draws) txr_set_random_state(txr_draw_block(txr_random_state(), m_draws.get(), count));
+DrawBuffer::DrawBuffer(size_t count) : m_draws(new (std::nothrow) uint16_t[count]) {
+  if (m_draws) set_random_state(draw_block(random_state(), m_draws.get(), count));
 }
 
 }  // namespace pnv::texture

@@ -9,21 +9,21 @@ namespace {
 
 // One generator per thread: each thread's calls see the sequence a lone call
 // would see.
-thread_local TxrRandomState t_random;
+thread_local RandomState t_random;
 
 }  // namespace
 
-TxrRandomState txr_random_state() { return t_random; }
-void txr_set_random_state(TxrRandomState state) { t_random = state; }
+RandomState random_state() { return t_random; }
+void set_random_state(RandomState state) { t_random = state; }
 
 uint16_t txr_seed(uint16_t seed) {
-  t_random = TxrRandomState{seed, 0};
+  t_random = RandomState{seed, 0};
   return seed;
 }
 
 uint16_t txr_random() {
-  TxrRandomState& s = t_random;
-  s.value = static_cast<uint16_t>(txr_random_step(s.value, s.counter + 113u));
+  RandomState& s = t_random;
+  s.value = static_cast<uint16_t>(random_step(s.value, s.counter + 113u));
   ++s.counter;
   return s.value & 0x7FFF;
 }
@@ -39,7 +39,7 @@ void txr_free_block(HGLOBAL* handle_variable) {
   *handle_variable = 0;
 }
 
-void txr_swap_bytes(uint8_t* a, uint8_t* b) { std::swap(*a, *b); }
-void txr_swap_words(uint16_t* a, uint16_t* b) { std::swap(*a, *b); }
+void swap_bytes(uint8_t* a, uint8_t* b) { std::swap(*a, *b); }
+void swap_words(uint16_t* a, uint16_t* b) { std::swap(*a, *b); }
 
 }  // namespace pnv::texture

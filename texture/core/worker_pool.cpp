@@ -152,27 +152,27 @@ class WorkerPool {
 
 }  // namespace
 
-TxrOneThreadScope::TxrOneThreadScope() : m_was_inside(t_inside_part) { t_inside_part = true; }
-TxrOneThreadScope::~TxrOneThreadScope() { t_inside_part = m_was_inside; }
+OneThreadScope::OneThreadScope() : m_was_inside(t_inside_part) { t_inside_part = true; }
+OneThreadScope::~OneThreadScope() { t_inside_part = m_was_inside; }
 
-uint32_t txr_part_count(uint64_t units, uint64_t min_units_per_part) {
-  if (t_inside_part || units < kTxrSplitUnits || units < 2 * min_units_per_part) return 1;
+uint32_t part_count(uint64_t units, uint64_t min_units_per_part) {
+  if (t_inside_part || units < kSplitUnits || units < 2 * min_units_per_part) return 1;
   const uint64_t by_size = units / min_units_per_part;
   return static_cast<uint32_t>(std::min<uint64_t>(by_size, WorkerPool::instance().threads()));
 }
 
-uint32_t txr_band_count(uint64_t units, uint64_t min_units_per_part) {
+uint32_t band_count(uint64_t units, uint64_t min_units_per_part) {
   constexpr uint64_t kBandsPerThread = 4;
-  const uint32_t threads = txr_part_count(units, min_units_per_part);
+  const uint32_t threads = part_count(units, min_units_per_part);
   if (threads <= 1) return threads;
   return static_cast<uint32_t>(std::min<uint64_t>(units / min_units_per_part, kBandsPerThread * threads));
 }
 
-void txr_stop_worker_pool() {
+void stop_worker_pool() {
   if (g_pool_started) WorkerPool::instance().stop();
 }
 
-void txr_run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context) {
+void run_parts(uint32_t parts, void (*fn)(void*, uint32_t), void* context) {
   if (parts == 0) return;
   if (parts == 1 || t_inside_part) {
     for (uint32_t p = 0; p < parts; ++p) fn(context, p);

@@ -23,10 +23,10 @@ void forget_block(BITMAPINFOHEADER** header, uint8_t** pixels) {
 
 }  // namespace
 
-uint32_t txr_pixel_offset(const BITMAPINFOHEADER* header) { return header->biSize + 4u * header->biClrUsed; }
+uint32_t pixel_offset(const BITMAPINFOHEADER* header) { return header->biSize + 4u * header->biClrUsed; }
 
 uint8_t* txr_pixel_pointer(BITMAPINFOHEADER* header) {
-  return reinterpret_cast<uint8_t*>(header) + txr_pixel_offset(header);
+  return reinterpret_cast<uint8_t*>(header) + pixel_offset(header);
 }
 
 int16_t txr_grow_to_square(HGLOBAL* handle_variable, BITMAPINFOHEADER** header, uint16_t* side, uint16_t* square_stride,
@@ -36,8 +36,8 @@ int16_t txr_grow_to_square(HGLOBAL* handle_variable, BITMAPINFOHEADER** header, 
   *side = new_side;
   if (width == height) return 1;
 
-  const uint16_t stride = txr_row_stride(new_side);
-  const uint32_t offset = txr_pixel_offset(*header);
+  const uint16_t stride = row_stride(new_side);
+  const uint32_t offset = pixel_offset(*header);
   const HGLOBAL resized = resize_unlocked(handle_variable, uint32_t{stride} * new_side + offset);
   void* locked = nullptr;
   if (resized != 0) {
@@ -64,7 +64,7 @@ int16_t txr_shrink_to_bitmap(HGLOBAL* handle_variable, BITMAPINFOHEADER** header
   // Wider than high: the strides agree and the first rows are in place.
   if (height > width) txr_compact_rows(*pixels, height, bitmap_stride, square_stride);
 
-  const uint32_t offset = txr_pixel_offset(*header);
+  const uint32_t offset = pixel_offset(*header);
   const HGLOBAL old_block = *handle_variable;
   const HGLOBAL resized = resize_unlocked(handle_variable, offset + uint32_t{bitmap_stride} * height);
   *handle_variable = resized;

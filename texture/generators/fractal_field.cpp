@@ -20,8 +20,8 @@ namespace {
 template <class Lattice>
 void seed_lattice(const Lattice& at, uint32_t n, uint32_t spacing) {
   const uint16_t first_draw = txr_random();
-  *at.at(0, 0) = txr_random_byte();
-  txr_visit_seed_points(n, spacing, [&](uint32_t r, uint32_t c) { *at.at(r, c) = txr_random_byte(); });
+  *at.at(0, 0) = random_byte();
+  visit_seed_points(n, spacing, [&](uint32_t r, uint32_t c) { *at.at(r, c) = random_byte(); });
   // Displacement then draws the same values whatever the detail.
   txr_seed(first_draw);
 }
@@ -37,15 +37,15 @@ struct FieldParams {
 // Centres take the mean of both range pairs, every edge point pair 1 alone.
 template <class Lattice, class Draws>
 void displace_levels(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p, Draws& draws) {
-  TxrRangePair pair1(p.bias1);
-  TxrRangePair pair2(p.bias2);
-  const double factor1 = txr_decay_factor(p.decay1);
-  const double factor2 = txr_decay_factor(p.decay2);
+  RangePair pair1(p.bias1);
+  RangePair pair2(p.bias2);
+  const double factor1 = decay_factor(p.decay1);
+  const double factor2 = decay_factor(p.decay2);
   for (uint32_t u = spacing; u > 1; u /= 2) {
-    const TxrBoundedOffset centre(txr_mean_extent(pair1.down_real, pair2.down_real),
-                                  txr_mean_extent(pair1.up_real, pair2.up_real));
-    const TxrBoundedOffset edge(pair1.down, pair1.up);
-    txr_walk_level(at, n, u, TxrGreyPoint(centre), TxrGreyPoint(edge), draws);
+    const BoundedOffset centre(mean_extent(pair1.down_real, pair2.down_real),
+                               mean_extent(pair1.up_real, pair2.up_real));
+    const BoundedOffset edge(pair1.down, pair1.up);
+    walk_level(at, n, u, GreyPoint(centre), GreyPoint(edge), draws);
     pair1.shrink(factor1);
     pair2.shrink(factor2);
   }
@@ -68,37 +68,37 @@ uint64_t displacement_draws(uint32_t n, uint32_t spacing) {
 template <class Lattice>
 void displace(const Lattice& at, uint32_t n, uint32_t spacing, const FieldParams& p) {
   const uint64_t count = displacement_draws(n, spacing);
-  if (txr_draws_split(count)) {
-    const TxrDrawBuffer buffer(count);
+  if (draws_split(count)) {
+    const DrawBuffer buffer(count);
     if (buffer.ok()) {
-      TxrBandedDraws<Lattice> draws(at, n, buffer.data());
+      BandedDraws<Lattice> draws(at, n, buffer.data());
       displace_levels(at, n, spacing, p, draws);
       return;
     }
   }
-  TxrRandomStream stream;
-  TxrSerialDraws draws(stream);
+  RandomStream stream;
+  SerialDraws draws(stream);
   displace_levels(at, n, spacing, p, draws);
 }
 
 }  // namespace
 
-void txr_seed_lattice(const TxrPlane& plane, uint16_t lattice, uint16_t spacing, const uint16_t* map) {
+void txr_seed_lattice(const Plane& plane, uint16_t lattice, uint16_t spacing, const uint16_t* map) {
   if (map == nullptr) {
-    seed_lattice(TxrIdentityLattice(plane.base, plane.stride), lattice, spacing);
+    seed_lattice(IdentityLattice(plane.base, plane.stride), lattice, spacing);
   } else {
-    seed_lattice(TxrMappedLattice(plane.base, plane.stride, map), lattice, spacing);
+    seed_lattice(MappedLattice(plane.base, plane.stride, map), lattice, spacing);
   }
 }
 
-void txr_fractal_field(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
+void txr_fractal_field(const Plane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
                        uint16_t bias2) {
-  if (plane.side < 3 || !txr_lattice_fits(plane.side)) return;
-  const TxrLatticeMap map(plane.side);
+  if (plane.side < 3 || !lattice_fits(plane.side)) return;
+  const LatticeMap map(plane.side);
   if (!map.ok()) return;
   const FieldParams params{detail, decay1, decay2, bias1, bias2};
   const uint32_t spacing = txr_start_spacing(map.lattice(), detail);
-  txr_with_lattice(plane.base, plane.stride, map, [&](const auto& at) {
+  with_lattice(plane.base, plane.stride, map, [&](const auto& at) {
     seed_lattice(at, map.lattice(), spacing);
     displace(at, map.lattice(), spacing, params);
   });

@@ -15,44 +15,42 @@
 namespace pnv::texture {
 namespace {
 
-constexpr unsigned kChannels = kTxrChannels;
-
 class ChannelRanges {
  public:
-  explicit ChannelRanges(const TxrFieldSet& set)
+  explicit ChannelRanges(const FieldSet& set)
       : m_pair1(set.bias1),
         m_pair2(set.bias2),
-        m_factor1(txr_decay_factor(set.decay1)),
-        m_factor2(txr_decay_factor(set.decay2)) {}
+        m_factor1(decay_factor(set.decay1)),
+        m_factor2(decay_factor(set.decay2)) {}
 
-  TxrBoundedOffset centre() const {
-    return TxrBoundedOffset(txr_mean_extent(m_pair1.down_real, m_pair2.down_real),
-                            txr_mean_extent(m_pair1.up_real, m_pair2.up_real));
+  BoundedOffset centre() const {
+    return BoundedOffset(mean_extent(m_pair1.down_real, m_pair2.down_real),
+                         mean_extent(m_pair1.up_real, m_pair2.up_real));
   }
-  TxrBoundedOffset edge() const { return TxrBoundedOffset(m_pair1.down, m_pair1.up); }
+  BoundedOffset edge() const { return BoundedOffset(m_pair1.down, m_pair1.up); }
   void shrink() {
     m_pair1.shrink(m_factor1);
     m_pair2.shrink(m_factor2);
   }
 
  private:
-  TxrRangePair m_pair1;
-  TxrRangePair m_pair2;
+  RangePair m_pair1;
+  RangePair m_pair2;
   double m_factor1;
   double m_factor2;
 };
 
-using Offsets = TxrChannelOffsets;
+using Offsets = ChannelOffsets;
 
 template <class Lattice>
 void seed_three(const Lattice& at, uint32_t n, uint32_t spacing) {
   const uint16_t first_draw = txr_random();
   const auto seed_point = [&at](uint32_t r, uint32_t c) {
     uint8_t* pixel = at.at(r, c);
-    for (const uint32_t byte : kTxrChannelByte) pixel[byte] = txr_random_byte();
+    for (const uint32_t byte : kChannelByte) pixel[byte] = random_byte();
   };
   seed_point(0, 0);
-  txr_visit_seed_points(n, spacing, seed_point);
+  visit_seed_points(n, spacing, seed_point);
   txr_seed(first_draw);
 }
 
@@ -64,11 +62,11 @@ class ChannelPasses {
 
   template <class Fn>
   void pass(uint32_t first, uint32_t step, uint32_t count, uint32_t reach, uint64_t points_per_line, Fn&& fn) {
-    txr_run_pass(m_at, m_n, first, step, count, reach, kChannels * points_per_line, fn);
+    run_pass(m_at, m_n, first, step, count, reach, kChannels * points_per_line, fn);
   }
   template <class Fn>
   void serial(uint64_t, Fn&& fn) {
-    TxrRandomStream draws;
+    RandomStream draws;
     fn(draws);
   }
 
@@ -79,26 +77,26 @@ class ChannelPasses {
 
 template <class Lattice>
 void generate(const Lattice& at, uint32_t n, uint16_t detail, std::array<ChannelRanges, kChannels>& ranges) {
-  const uint32_t spacing = txr_start_spacing(static_cast<uint16_t>(n), txr_thousandths(detail));
+  const uint32_t spacing = txr_start_spacing(static_cast<uint16_t>(n), thousandths(detail));
   seed_three(at, n, spacing);
   for (uint32_t u = spacing; u > 1; u /= 2) {
     const Offsets centre = {ranges[0].centre(), ranges[1].centre(), ranges[2].centre()};
     const Offsets edge = {ranges[0].edge(), ranges[1].edge(), ranges[2].edge()};
     ChannelPasses<Lattice> passes(at, n);
-    txr_walk_level(at, n, u, TxrColourPoint(centre), TxrColourPoint(edge), passes);
+    walk_level(at, n, u, ColourPoint(centre), ColourPoint(edge), passes);
     for (ChannelRanges& r : ranges) r.shrink();
   }
 }
 
 }  // namespace
 
-void txr_fractal_rgb(const TxrPlane& area, uint16_t detail, const TxrFieldSet& red, const TxrFieldSet& green,
-                     const TxrFieldSet& blue) {
-  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
-  const TxrLatticeMap map(area.side);
+void txr_fractal_rgb(const Plane& area, uint16_t detail, const FieldSet& red, const FieldSet& green,
+                     const FieldSet& blue) {
+  if (area.side < 3 || !lattice_fits(area.side)) return;
+  const LatticeMap map(area.side);
   if (!map.ok()) return;
   std::array<ChannelRanges, kChannels> ranges = {ChannelRanges(red), ChannelRanges(green), ChannelRanges(blue)};
-  txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), detail, ranges); });
+  with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), detail, ranges); });
 }
 
 }  // namespace pnv::texture

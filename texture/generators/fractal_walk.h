@@ -16,9 +16,9 @@
 namespace pnv::texture {
 
 // The field byte of the pixel, displaced by one offset.
-class TxrGreyPoint {
+class GreyPoint {
  public:
-  explicit TxrGreyPoint(const TxrBoundedOffset& offset) : m_offset(offset) {}
+  explicit GreyPoint(const BoundedOffset& offset) : m_offset(offset) {}
 
   template <class Draws, class Mean>
   void put(uint8_t* point, Draws& draws, Mean&& mean) const {
@@ -26,36 +26,36 @@ class TxrGreyPoint {
   }
 
  private:
-  const TxrBoundedOffset& m_offset;
+  const BoundedOffset& m_offset;
 };
 
-inline constexpr unsigned kTxrChannels = 3;
+inline constexpr unsigned kChannels = 3;
 // Red, green, blue: the byte of the pixel each channel lives in.
-inline constexpr std::array<uint32_t, kTxrChannels> kTxrChannelByte = {2, 1, 0};
-using TxrChannelOffsets = std::array<TxrBoundedOffset, kTxrChannels>;
+inline constexpr std::array<uint32_t, kChannels> kChannelByte = {2, 1, 0};
+using ChannelOffsets = std::array<BoundedOffset, kChannels>;
 
 // Red, green and blue in turn, each with its own offset and its own draw.
-class TxrColourPoint {
+class ColourPoint {
  public:
-  explicit TxrColourPoint(const TxrChannelOffsets& offsets) : m_offsets(offsets) {}
+  explicit ColourPoint(const ChannelOffsets& offsets) : m_offsets(offsets) {}
 
   template <class Draws, class Mean>
   void put(uint8_t* pixel, Draws& draws, Mean&& mean) const {
-    for (unsigned ch = 0; ch < kTxrChannels; ++ch) {
-      const uint32_t byte = kTxrChannelByte[ch];
+    for (unsigned ch = 0; ch < kChannels; ++ch) {
+      const uint32_t byte = kChannelByte[ch];
       pixel[byte] = m_offsets[ch].displace(mean(byte), draws.next());
     }
   }
 
  private:
-  const TxrChannelOffsets& m_offsets;
+  const ChannelOffsets& m_offsets;
 };
 
 // Cell centres of cells of side u on the lattice rows j * u, j in
 // [begin, end): the mean of the cell's four corners.
 template <class Lattice, class Point, class Draws>
-void txr_walk_centres(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin, uint32_t end, const Point& point,
-                      Draws& draws) {
+void walk_centres(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin, uint32_t end, const Point& point,
+                  Draws& draws) {
   const uint32_t h = u / 2;
   for (uint32_t j = begin; j < end; ++j) {
     const uint32_t a = j * u;
@@ -66,7 +66,7 @@ void txr_walk_centres(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin,
       const uint32_t left = at.column(b);
       const uint32_t right = at.column(b + u);
       point.put(middle + at.column(b + h), draws, [&](uint32_t k) {
-        return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
+        return average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
       });
     }
   }
@@ -75,7 +75,7 @@ void txr_walk_centres(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin,
 // The midpoints of the four borders, cell by cell: left, right, bottom, top,
 // each the mean of its two border neighbours and the centre-side one.
 template <class Lattice, class Point, class Draws>
-void txr_walk_borders(const Lattice& at, uint32_t n, uint32_t u, const Point& point, Draws& draws) {
+void walk_borders(const Lattice& at, uint32_t n, uint32_t u, const Point& point, Draws& draws) {
   const uint32_t h = u / 2;
   const uint32_t last = n - 1;
   const auto from_three = [&](uint32_t r, uint32_t c, uint32_t r1, uint32_t c1, uint32_t r2, uint32_t c2, uint32_t r3,
@@ -83,7 +83,7 @@ void txr_walk_borders(const Lattice& at, uint32_t n, uint32_t u, const Point& po
     const uint8_t* p1 = at.at(r1, c1);
     const uint8_t* p2 = at.at(r2, c2);
     const uint8_t* p3 = at.at(r3, c3);
-    point.put(at.at(r, c), draws, [&](uint32_t k) { return txr_average3(p1[k], p2[k], p3[k]); });
+    point.put(at.at(r, c), draws, [&](uint32_t k) { return average3(p1[k], p2[k], p3[k]); });
   };
   for (uint32_t a = 0; a + u < n; a += u) {
     const uint32_t a2 = a + u;
@@ -100,8 +100,8 @@ void txr_walk_borders(const Lattice& at, uint32_t n, uint32_t u, const Point& po
 // vertical edges (first_row = u / 2, first_column = u) or the horizontal ones
 // (first_row = u, first_column = u / 2).
 template <class Lattice, class Point, class Draws>
-void txr_walk_inner_edges(const Lattice& at, uint32_t n, uint32_t u, uint32_t first_row, uint32_t first_column,
-                          uint32_t begin, uint32_t end, const Point& point, Draws& draws) {
+void walk_inner_edges(const Lattice& at, uint32_t n, uint32_t u, uint32_t first_row, uint32_t first_column,
+                      uint32_t begin, uint32_t end, const Point& point, Draws& draws) {
   const uint32_t h = u / 2;
   for (uint32_t j = begin; j < end; ++j) {
     const uint32_t r = first_row + j * u;
@@ -113,7 +113,7 @@ void txr_walk_inner_edges(const Lattice& at, uint32_t n, uint32_t u, uint32_t fi
       const uint32_t left = at.column(c - h);
       const uint32_t right = at.column(c + h);
       point.put(line + here, draws, [&](uint32_t k) {
-        return txr_average4(above[here + k], line[left + k], below[here + k], line[right + k]);
+        return average4(above[here + k], line[left + k], below[here + k], line[right + k]);
       });
     }
   }
@@ -126,18 +126,17 @@ void txr_walk_inner_edges(const Lattice& at, uint32_t n, uint32_t u, uint32_t fi
 // them: pass(first, step, count, reach, points_per_line, fn(begin, end, draws))
 // over lines that may be banded, serial(points, fn(draws)) in one go.
 template <class Lattice, class Point, class Passes>
-void txr_walk_level(const Lattice& at, uint32_t n, uint32_t u, const Point& centre, const Point& edge, Passes& passes) {
+void walk_level(const Lattice& at, uint32_t n, uint32_t u, const Point& centre, const Point& edge, Passes& passes) {
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
-  passes.pass(h, u, cells, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    txr_walk_centres(at, n, u, begin, end, centre, draws);
-  });
-  passes.serial(4 * uint64_t{cells}, [&](auto& draws) { txr_walk_borders(at, n, u, edge, draws); });
+  passes.pass(h, u, cells, h, cells,
+              [&](uint32_t begin, uint32_t end, auto& draws) { walk_centres(at, n, u, begin, end, centre, draws); });
+  passes.serial(4 * uint64_t{cells}, [&](auto& draws) { walk_borders(at, n, u, edge, draws); });
   passes.pass(h, u, cells, h, cells - 1, [&](uint32_t begin, uint32_t end, auto& draws) {
-    txr_walk_inner_edges(at, n, u, h, u, begin, end, edge, draws);
+    walk_inner_edges(at, n, u, h, u, begin, end, edge, draws);
   });
   passes.pass(u, u, cells - 1, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    txr_walk_inner_edges(at, n, u, u, h, begin, end, edge, draws);
+    walk_inner_edges(at, n, u, u, h, begin, end, edge, draws);
   });
 }
 

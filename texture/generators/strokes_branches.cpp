@@ -16,7 +16,7 @@ namespace {
 
 uint8_t scaled(uint8_t channel, double ratio) { return static_cast<uint8_t>(static_cast<int32_t>(channel * ratio)); }
 
-void average_into(const TxrArea& area, int16_t x, int16_t y, TxrColour colour) {
+void average_into(const Area& area, int16_t x, int16_t y, Colour colour) {
   uint8_t* p = area.pixel(static_cast<uint16_t>(y), static_cast<uint16_t>(x));
   p[0] = static_cast<uint8_t>((p[0] + colour.blue + 1) / 2);
   p[1] = static_cast<uint8_t>((p[1] + colour.green + 1) / 2);
@@ -25,21 +25,21 @@ void average_into(const TxrArea& area, int16_t x, int16_t y, TxrColour colour) {
 
 // The walk, handing each in-area point to plot(x, y, colour).
 template <class Draws, class Plot>
-void branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
-                 TxrColour colour, double ratio, Draws& draws, Plot& plot) {
+void branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y, Colour colour,
+                 double ratio, Draws& draws, Plot& plot) {
   // The step at which the branch sprouts. A count of -1 would make the
   // divisor 0; such a walk has no steps, so its branch point does not matter.
   const int16_t branch_span = s16(steps + 1);
   const uint16_t r = draws.next();
   int16_t branch_at = branch_span == 0 ? 0 : smod16(s16(r), branch_span);
-  const int16_t lo = s16(txr_draw_below(draws, 15) - 7);
+  const int16_t lo = s16(draw_below(draws, 15) - 7);
   const int16_t hi = s16(lo + band);
 
-  TxrWalker w{x, y, direction & 7u};
+  Walker w{x, y, direction & 7u};
   int32_t turned = 0;  // at most one per step, so it cannot overflow
   while (steps > 0) {
     --steps;
-    int16_t s = txr_draw_turn(draws);
+    int16_t s = draw_turn(draws);
     turned += s;
     const int32_t magnitude = turned < 0 ? -turned : turned;
     if (magnitude < lo || magnitude > hi) {
@@ -48,11 +48,11 @@ void branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t dire
     }
     w.turn(s);
     w.step();
-    if (txr_inside(area, w.x, w.y)) plot(w.x, w.y, colour);
+    if (inside(area, w.x, w.y)) plot(w.x, w.y, colour);
     if (steps == branch_at) {
       // The branch is shorter than what is left of this walk, so the
       // recursion ends whatever the ratio.
-      const TxrColour weaker{scaled(colour.red, ratio), scaled(colour.green, ratio), scaled(colour.blue, ratio)};
+      const Colour weaker{scaled(colour.red, ratio), scaled(colour.green, ratio), scaled(colour.blue, ratio)};
       branch_walk(area, branch_at, band, static_cast<uint16_t>(w.direction), w.x, w.y, weaker, ratio, draws, plot);
       branch_at = static_cast<int16_t>(branch_at * ratio);
     }
@@ -60,33 +60,33 @@ void branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t dire
 }
 
 struct Strokes {
-  const TxrArea& area;
+  const Area& area;
   double ratio;
   int16_t band;
   uint16_t min_steps;
   uint16_t max_steps;
-  TxrColour a;
-  TxrColour b;
+  Colour a;
+  Colour b;
 
   // Stroke number `seed`: its colour, start and length, then its walk.
   // Returns the generator's state after it.
   template <class Plot>
-  TxrRandomState stroke(uint16_t seed, Plot& plot) const {
-    TxrRandomChain draws(TxrRandomState{seed, 0});
-    TxrColour c;
-    c.blue = txr_draw_channel(draws, a.blue, b.blue);
-    c.green = txr_draw_channel(draws, a.green, b.green);
-    c.red = txr_draw_channel(draws, a.red, b.red);
-    const int16_t y = txr_draw_below(draws, area.rows);
-    const int16_t x = txr_draw_below(draws, area.width);
+  RandomState stroke(uint16_t seed, Plot& plot) const {
+    RandomChain draws(RandomState{seed, 0});
+    Colour c;
+    c.blue = draw_channel(draws, a.blue, b.blue);
+    c.green = draw_channel(draws, a.green, b.green);
+    c.red = draw_channel(draws, a.red, b.red);
+    const int16_t y = draw_below(draws, area.rows);
+    const int16_t x = draw_below(draws, area.width);
     const uint16_t direction = draws.next() & 7u;
-    const int16_t steps = txr_draw_steps(draws, min_steps, max_steps);
+    const int16_t steps = draw_steps(draws, min_steps, max_steps);
     branch_walk(area, steps, band, direction, x, y, c, ratio, draws, plot);
     return draws.state();
   }
 
-  TxrRandomState draw(uint16_t seed) const {
-    auto plot = [this](int16_t x, int16_t y, TxrColour c) { average_into(area, x, y, c); };
+  RandomState draw(uint16_t seed) const {
+    auto plot = [this](int16_t x, int16_t y, Colour c) { average_into(area, x, y, c); };
     return stroke(seed, plot);
   }
 };
@@ -94,7 +94,7 @@ struct Strokes {
 struct Point {
   int16_t x;
   int16_t y;
-  TxrColour colour;
+  Colour colour;
 };
 
 constexpr uint32_t kBatch = 4096;
@@ -103,19 +103,19 @@ constexpr uint32_t kMaxParts = 32;
 // One batch of strokes, seeds first .. first + count - 1 (16-bit), in parts
 // over threads; false (and nothing drawn) when the room for the points could
 // not be had. `after` gets the state after the batch's last stroke.
-bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t parts, TxrRandomState* after) {
-  const TxrArea& area = strokes.area;
+bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t parts, RandomState* after) {
+  const Area& area = strokes.area;
   std::vector<Point> points[kMaxParts][kMaxParts];  // [part][band]
   bool failed[kMaxParts] = {};
-  txr_for_parts(parts, [&](uint32_t part) {
+  for_parts(parts, [&](uint32_t part) {
     const uint32_t begin = count * part / parts;
     const uint32_t end = count * (part + 1) / parts;
-    auto keep = [&](int16_t x, int16_t y, TxrColour c) {
+    auto keep = [&](int16_t x, int16_t y, Colour c) {
       points[part][static_cast<uint32_t>(y) * parts / area.rows].push_back(Point{x, y, c});
     };
     try {
       for (uint32_t i = begin; i < end; ++i) {
-        const TxrRandomState state = strokes.stroke(add16(first, static_cast<uint16_t>(i)), keep);
+        const RandomState state = strokes.stroke(add16(first, static_cast<uint16_t>(i)), keep);
         if (i + 1 == count) *after = state;
       }
     } catch (...) {
@@ -124,7 +124,7 @@ bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t
   });
   for (uint32_t part = 0; part < parts; ++part)
     if (failed[part]) return false;
-  txr_for_parts(parts, [&](uint32_t band) {
+  for_parts(parts, [&](uint32_t band) {
     for (uint32_t part = 0; part < parts; ++part)
       for (const Point& p : points[part][band]) average_into(area, p.x, p.y, p.colour);
   });
@@ -133,26 +133,26 @@ bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t
 
 }  // namespace
 
-void txr_branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
-                     TxrColour colour, double ratio) {
-  TxrRandomStream draws;
-  auto plot = [&area](int16_t px, int16_t py, TxrColour c) { average_into(area, px, py, c); };
+void txr_branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
+                     Colour colour, double ratio) {
+  RandomStream draws;
+  auto plot = [&area](int16_t px, int16_t py, Colour c) { average_into(area, px, py, c); };
   branch_walk(area, steps, band, direction, x, y, colour, ratio, draws, plot);
 }
 
-void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps,
-                  uint16_t max_steps, TxrColour a, TxrColour b) {
+void txr_branches(const Area& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps, uint16_t max_steps,
+                  Colour a, Colour b) {
   uint16_t base = txr_random();
   if (area.width == 0 || area.rows == 0) return;
   // A reversed range is ordered like the other generators' ranges; taken as
   // given, max = min - 1 would divide by zero.
-  txr_order_steps(min_steps, max_steps);
-  txr_order_channels(a, b);
+  order_steps(min_steps, max_steps);
+  order_channels(a, b);
   const Strokes strokes{area, ratio, band, min_steps, max_steps, a, b};
   // Without strokes the generator stays where the base draw left it.
-  TxrRandomState after = txr_random_state();
+  RandomState after = random_state();
   const uint64_t pixels = uint64_t{area.width} * area.rows;
-  uint32_t parts = txr_part_count(pixels, kTxrUnitsPerPart);
+  uint32_t parts = part_count(pixels, kUnitsPerPart);
   if (parts > kMaxParts) parts = kMaxParts;
   if (parts > area.rows) parts = area.rows;
   uint32_t done = 0;
@@ -164,7 +164,7 @@ void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t coun
     }
     done += batch;
   }
-  txr_set_random_state(after);
+  set_random_state(after);
 }
 
 }  // namespace pnv::texture

@@ -9,7 +9,7 @@
 namespace pnv::texture {
 namespace {
 
-bool empty(const TxrArea& area) { return area.width == 0 || area.rows == 0; }
+bool empty(const Area& area) { return area.width == 0 || area.rows == 0; }
 
 // Where a stroke starts and how long it is: four draws, x first.
 struct StrokeStart {
@@ -19,12 +19,12 @@ struct StrokeStart {
   int16_t steps;
 };
 
-StrokeStart draw_start(const TxrArea& area, uint16_t min_steps, uint16_t max_steps) {
+StrokeStart draw_start(const Area& area, uint16_t min_steps, uint16_t max_steps) {
   StrokeStart s{};
-  s.x = txr_draw_below(area.width);
-  s.y = txr_draw_below(area.rows);
+  s.x = draw_below(area.width);
+  s.y = draw_below(area.rows);
   s.direction = txr_random() & 7u;
-  s.steps = txr_draw_steps(min_steps, max_steps);
+  s.steps = draw_steps(min_steps, max_steps);
   return s;
 }
 
@@ -34,42 +34,40 @@ uint8_t blend_channel(uint32_t w, uint8_t a, uint8_t b) {
 
 }  // namespace
 
-void txr_strokes_blend(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
-                       TxrColour b) {
+void txr_strokes_blend(const Area& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, Colour a, Colour b) {
   uint16_t base = txr_random();
   if (empty(area)) return;
-  txr_order_steps(min_steps, max_steps);
+  order_steps(min_steps, max_steps);
   for (uint16_t i = 0; i < count; ++i) {
     txr_seed(base);
     base = add16(base, 1);
     const StrokeStart s = draw_start(area, min_steps, max_steps);
-    const uint32_t w = txr_draw_below(256);
-    const TxrColour c{blend_channel(w, a.red, b.red), blend_channel(w, a.green, b.green),
-                      blend_channel(w, a.blue, b.blue)};
+    const uint32_t w = draw_below(256);
+    const Colour c{blend_channel(w, a.red, b.red), blend_channel(w, a.green, b.green),
+                   blend_channel(w, a.blue, b.blue)};
     txr_walk(area, s.x, s.y, s.direction, s.steps, c);
   }
 }
 
-void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
-                       TxrColour b) {
+void txr_strokes_range(const Area& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, Colour a, Colour b) {
   uint16_t base = txr_random();
   if (empty(area)) return;
-  txr_order_steps(min_steps, max_steps);
-  txr_order_channels(a, b);
+  order_steps(min_steps, max_steps);
+  order_channels(a, b);
   for (uint16_t i = 0; i < count; ++i) {
     txr_seed(base);
     base = add16(base, 1);
     const StrokeStart s = draw_start(area, min_steps, max_steps);
-    TxrColour c;
-    c.red = txr_draw_channel(a.red, b.red);
-    c.green = txr_draw_channel(a.green, b.green);
-    c.blue = txr_draw_channel(a.blue, b.blue);
+    Colour c;
+    c.red = draw_channel(a.red, b.red);
+    c.green = draw_channel(a.green, b.green);
+    c.blue = draw_channel(a.blue, b.blue);
     txr_walk(area, s.x, s.y, s.direction, s.steps, c);
   }
 }
 
-void txr_strokes_grid(const TxrArea& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
-                      TxrColour colour) {
+void txr_strokes_grid(const Area& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
+                      Colour colour) {
   // Spacings above 100% would make the cells negative and the grid loops run
   // away; they count as 100%, which draws nothing.
   const uint32_t h = (100u - std::min<uint32_t>(horizontal_percentage, 100)) * area.width / 200;
@@ -86,9 +84,9 @@ void txr_strokes_grid(const TxrArea& area, uint16_t walks, uint16_t horizontal_p
       for (uint16_t i = 0; i < walks; ++i) {
         txr_seed(base);
         base = add16(base, 1);
-        const int16_t y = s16(static_cast<int32_t>(y0) + txr_draw_below(y_jitter));
-        const int16_t x = s16(static_cast<int32_t>(x0) + txr_draw_below(x_jitter));
-        const int16_t steps = s16(txr_draw_below(m) + 1);
+        const int16_t y = s16(static_cast<int32_t>(y0) + draw_below(y_jitter));
+        const int16_t x = s16(static_cast<int32_t>(x0) + draw_below(x_jitter));
+        const int16_t steps = s16(draw_below(m) + 1);
         txr_walk(area, x, y, 1, steps, colour);
       }
     }

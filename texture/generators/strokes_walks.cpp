@@ -5,17 +5,17 @@
 
 namespace pnv::texture {
 
-void txr_walk(const TxrArea& area, int16_t x, int16_t y, uint16_t direction, int16_t steps, TxrColour colour) {
-  TxrWalker w{x, y, direction & 7u};
-  TxrRandomStream draws;
+void txr_walk(const Area& area, int16_t x, int16_t y, uint16_t direction, int16_t steps, Colour colour) {
+  Walker w{x, y, direction & 7u};
+  RandomStream draws;
   for (int16_t i = 0; i < steps; ++i) {
-    if (txr_inside(area, w.x, w.y)) {
+    if (inside(area, w.x, w.y)) {
       uint8_t* p = area.pixel(static_cast<uint16_t>(w.y), static_cast<uint16_t>(w.x));
       p[0] = colour.blue;
       p[1] = colour.green;
       p[2] = colour.red;
     }
-    w.turn(txr_draw_turn(draws));
+    w.turn(draw_turn(draws));
     w.step();
   }
 }

@@ -29,7 +29,7 @@ double vertical_phase(const Channel& c, uint32_t row) {
 }
 
 uint8_t plasma_byte(double horizontal, double vertical) {
-  return static_cast<uint8_t>(txr_truncate((horizontal + vertical) * 0.5) + 127);
+  return static_cast<uint8_t>(truncate((horizontal + vertical) * 0.5) + 127);
 }
 
 // Every row walks the horizontal phase from the same start by the same steps,
@@ -38,7 +38,7 @@ uint8_t plasma_byte(double horizontal, double vertical) {
 // several threads.
 constexpr uint32_t kColumnBlock = 512;
 
-void plasma_band(const TxrArea& area, const Channels& ch, uint32_t first, uint32_t end) {
+void plasma_band(const Area& area, const Channels& ch, uint32_t first, uint32_t end) {
   double hx[3] = {ch[0].x0, ch[1].x0, ch[2].x0};
   double terms[3 * kColumnBlock];
   for (uint32_t x0 = 0; x0 < area.width; x0 += kColumnBlock) {
@@ -68,13 +68,13 @@ void plasma_band(const TxrArea& area, const Channels& ch, uint32_t first, uint32
 
 }  // namespace
 
-void txr_sine_plasma(const TxrArea& area) {
+void txr_sine_plasma(const Area& area) {
   if (area.width == 0 || area.rows == 0) return;
   std::array<uint16_t, 6> f{};
   for (uint16_t& fi : f) fi = static_cast<uint16_t>(draw_below(16) + 1);
 
   // Channels 0, 1, 2 are red, green, blue.
-  const double two_pi = 2.0 * txr_pi();
+  const double two_pi = 2.0 * pi();
   Channels ch;
   for (unsigned c = 0; c < 3; ++c) {
     ch[c].kx = two_pi * f[2 * c] / area.width;
@@ -85,7 +85,7 @@ void txr_sine_plasma(const TxrArea& area) {
   for (unsigned c = 0; c < 3; ++c) ch[c].y = draw_below(static_cast<uint16_t>(f[2 * c + 1] + 1)) * ch[c].ky;
   for (unsigned c = 0; c < 3; ++c) ch[c].x0 = draw_below(static_cast<uint16_t>(f[2 * c] + 1)) * ch[c].kx;
 
-  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) { plasma_band(area, ch, first, end); });
+  for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) { plasma_band(area, ch, first, end); });
 }
 
 }  // namespace pnv::texture

@@ -15,25 +15,25 @@ namespace pnv::texture {
 namespace {
 
 struct Profiles {
-  TxrArea p1, p2, p3, p4, e;
+  Area p1, p2, p3, p4, e;
 };
 
 Profiles lay_out(uint8_t* scratch, uint16_t width, uint16_t height) {
   Profiles p;
-  p.p1 = txr_profile(scratch, width);
-  p.p2 = txr_profile(p.p1.base + 3u * width, height);
-  p.p3 = txr_profile(p.p2.base + 3u * height, width);
-  p.p4 = txr_profile(p.p3.base + 3u * width, height);
-  p.e = txr_profile(p.p4.base + 3u * height, width);
+  p.p1 = profile(scratch, width);
+  p.p2 = profile(p.p1.base + 3u * width, height);
+  p.p3 = profile(p.p2.base + 3u * height, width);
+  p.p4 = profile(p.p3.base + 3u * width, height);
+  p.e = profile(p.p4.base + 3u * height, width);
   return p;
 }
 
-uint32_t plain_size(const TxrArea& area) { return (uint32_t{area.width} + area.rows) * 6; }
-uint32_t with_line_size(const TxrArea& area) { return uint32_t{area.width} * 9 + uint32_t{area.rows} * 6; }
+uint32_t plain_size(const Area& area) { return (uint32_t{area.width} + area.rows) * 6; }
+uint32_t with_line_size(const Area& area) { return uint32_t{area.width} * 9 + uint32_t{area.rows} * 6; }
 
-bool empty(const TxrArea& area) { return area.width == 0 || area.rows == 0; }
+bool empty(const Area& area) { return area.width == 0 || area.rows == 0; }
 
-void combine(const TxrArea& area, const Profiles& p) {
+void combine(const Area& area, const Profiles& p) {
   txr_weave_combine(area, p.p1.base, p.p2.base, p.p3.base, p.p4.base);
 }
 
@@ -43,7 +43,7 @@ double draw_jitter() { return (smod16(s16(txr_random()), 1001) - 500) * 0.002; }
 // One draw: 0.5, 0.6 or 0.7.
 double draw_slow_frequency() { return (smod16(s16(txr_random()), 3) + 5) * 0.1; }
 
-using RowsFn = void (*)(const TxrArea&, double, uint16_t);
+using RowsFn = void (*)(const Area&, double, uint16_t);
 
 // The four wave profiles of the sine and tangent weaves, each with its own
 // jittered frequency, drawn in the order p3, p1, p4, p2.
@@ -63,39 +63,39 @@ void fractal_line_into_e(const Profiles& p, uint16_t decay) {
 
 // Zero-filled, so a profile that a generator fails to write (a fractal line
 // without its index map) reads the same bytes on every run.
-class WeaveScratch : public TxrScratchBlock {
+class WeaveScratch : public ScratchBlock {
  public:
-  explicit WeaveScratch(uint32_t bytes) : TxrScratchBlock(bytes, GMEM_MOVEABLE | GMEM_ZEROINIT) {}
+  explicit WeaveScratch(uint32_t bytes) : ScratchBlock(bytes, GMEM_MOVEABLE | GMEM_ZEROINIT) {}
 };
 
 }  // namespace
 
-int16_t txr_weave_sine(const TxrArea& area, uint16_t percentage) {
+int16_t txr_weave_sine(const Area& area, uint16_t percentage) {
   if (empty(area)) return 1;
   WeaveScratch scratch(plain_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
-  jittered_profiles(p, 2.0 * txr_pi() * percentage / 100, txr_sine_rows, txr_sine_rows, txr_sine_rows, txr_sine_rows);
+  jittered_profiles(p, 2.0 * pi() * percentage / 100, txr_sine_rows, txr_sine_rows, txr_sine_rows, txr_sine_rows);
   combine(area, p);
   return 1;
 }
 
-int16_t txr_weave_tangent(const TxrArea& area, uint16_t percentage) {
+int16_t txr_weave_tangent(const Area& area, uint16_t percentage) {
   if (empty(area)) return 1;
   WeaveScratch scratch(plain_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
-  jittered_profiles(p, txr_pi() * percentage / 100, txr_tangent_rows, txr_sine_rows, txr_sine_rows, txr_cosine_rows);
+  jittered_profiles(p, pi() * percentage / 100, txr_tangent_rows, txr_sine_rows, txr_sine_rows, txr_cosine_rows);
   combine(area, p);
   return 1;
 }
 
-int16_t txr_weave_fractal(const TxrArea& area, uint16_t percentage) {
+int16_t txr_weave_fractal(const Area& area, uint16_t percentage) {
   if (empty(area)) return 1;
   WeaveScratch scratch(with_line_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
-  const double m = txr_pi() * percentage / 25;
+  const double m = pi() * percentage / 25;
   const uint16_t r = txr_random();
 
   txr_seed(r);
@@ -116,12 +116,12 @@ int16_t txr_weave_fractal(const TxrArea& area, uint16_t percentage) {
   return 1;
 }
 
-int16_t txr_weave_fractal_cos(const TxrArea& area, uint16_t percentage) {
+int16_t txr_weave_fractal_cos(const Area& area, uint16_t percentage) {
   if (empty(area)) return 1;
   WeaveScratch scratch(with_line_size(area));
   if (!scratch.ok()) return 0;
   const Profiles p = lay_out(scratch.data(), area.width, area.rows);
-  const double m = txr_pi() * percentage / 100;
+  const double m = pi() * percentage / 100;
   const uint16_t r = txr_random();
 
   txr_seed(r);

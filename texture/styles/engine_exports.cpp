@@ -13,7 +13,7 @@ HINSTANCE g_instance = 0;
 
 __attribute__((constructor)) void library_load() { g_instance = PnvRegisterModule("PNVTXR", nullptr); }
 __attribute__((destructor)) void library_unload() {
-  txr_stop_worker_pool();
+  stop_worker_pool();
   PnvUnregisterModule(g_instance);
 }
 
@@ -31,7 +31,7 @@ bool block_holds_bitmap(const BITMAPINFOHEADER& h, DWORD block_size) {
   if (h.biSize < sizeof(BITMAPINFOHEADER)) return false;
   const uint64_t pixel_offset = uint64_t{h.biSize} + 4 * uint64_t{h.biClrUsed};
   const uint64_t pixel_bytes =
-      uint64_t{txr_row_stride(static_cast<uint32_t>(h.biWidth))} * static_cast<uint32_t>(h.biHeight);
+      uint64_t{row_stride(static_cast<uint32_t>(h.biWidth))} * static_cast<uint32_t>(h.biHeight);
   return pixel_offset + pixel_bytes <= block_size;
 }
 
@@ -47,18 +47,18 @@ WORD render_unguarded(HGLOBAL* handle_variable, const TXR_PARAMS* params) {
     GlobalUnlock(*handle_variable);
     return 0;
   }
-  TxrStyleCall call;
+  StyleCall call;
   call.handle_variable = handle_variable;
   call.header = header;
   call.pixels = txr_pixel_pointer(header);
   call.width = static_cast<uint16_t>(header->biWidth);
   call.height = static_cast<uint16_t>(header->biHeight);
-  call.stride = txr_row_stride(call.width);
+  call.stride = row_stride(call.width);
   call.square_stride = call.stride;
   call.w = params->w;
 
   WORD result = 0;
-  if (TxrStyleFn style = txr_find_style_fn(params->w[0])) result = static_cast<WORD>(style(call));
+  if (StyleFn style = find_style_fn(params->w[0])) result = static_cast<WORD>(style(call));
   if (*handle_variable != 0) GlobalUnlock(*handle_variable);
   return result;
 }

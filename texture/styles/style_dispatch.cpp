@@ -10,7 +10,7 @@ namespace {
 
 struct StyleRow {
   uint16_t number;
-  TxrStyleFn fn;
+  StyleFn fn;
 };
 
 // Sorted by number, one row per style. Numbers not listed are not styles and
@@ -83,7 +83,7 @@ static_assert(std::is_sorted(kStyles.begin(), kStyles.end(),
 
 }  // namespace
 
-TxrStyleFn txr_find_style_fn(uint16_t style) {
+StyleFn find_style_fn(uint16_t style) {
   auto it = std::lower_bound(kStyles.begin(), kStyles.end(), style,
                              [](const StyleRow& row, uint16_t n) { return row.number < n; });
   return it != kStyles.end() && it->number == style ? it->fn : nullptr;

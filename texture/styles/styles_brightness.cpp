@@ -4,7 +4,7 @@
 
 namespace pnv::texture {
 
-int16_t style_brightness(TxrStyleCall& call) {
+int16_t style_brightness(StyleCall& call) {
   seq::bright(call, 1);
   return 1;
 }

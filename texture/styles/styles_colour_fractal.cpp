@@ -13,30 +13,30 @@ namespace pnv::texture {
 namespace {
 
 constexpr uint16_t kEvenBias = 500;
-constexpr TxrCornerFactors kHalvingRanges{500, 500, 500, 500, 500, 500};
+constexpr CornerFactors kHalvingRanges{500, 500, 500, 500, 500, 500};
 constexpr uint8_t kCrystalThreshold = 127;
 
-TxrFieldSet channel_set(uint16_t smoothing) {
+FieldSet channel_set(uint16_t smoothing) {
   const uint16_t decay = mul16(10, smoothing);
-  return TxrFieldSet{decay, decay, kEvenBias, kEvenBias};
+  return FieldSet{decay, decay, kEvenBias, kEvenBias};
 }
 
-TxrPlane square_plane(const TxrStyleCall& call) { return TxrPlane{call.pixels, call.square_stride, call.side}; }
+Plane square_plane(const StyleCall& call) { return Plane{call.pixels, call.square_stride, call.side}; }
 
 // Twelve draws; the first one drawn becomes the last corner byte.
-TxrCornerColours random_corners() {
-  TxrCornerColours corners{};
+CornerColours random_corners() {
+  CornerColours corners{};
   for (unsigned i = corners.size(); i-- > 0;) corners[i] = static_cast<uint8_t>(txr_random() % 256);
   return corners;
 }
 
-using Colouring = void (*)(TxrStyleCall&);
+using Colouring = void (*)(StyleCall&);
 
 // Grey cloud from random corners, then coloured by the style.
-int16_t random_corner_style(TxrStyleCall& call, Colouring colouring) {
+int16_t random_corner_style(StyleCall& call, Colouring colouring) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
-  const TxrCornerColours corners = random_corners();
+  const CornerColours corners = random_corners();
   txr_corner_fractal(square_plane(call), kHalvingRanges, corners);
   if (!seq::back(call)) return 0;
   txr_grey_blend(call.bitmap(), 1000, 1000, 1000);
@@ -46,7 +46,7 @@ int16_t random_corner_style(TxrStyleCall& call, Colouring colouring) {
 
 }  // namespace
 
-int16_t style_colour_clouds(TxrStyleCall& call) {
+int16_t style_colour_clouds(StyleCall& call) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
   txr_fractal_rgb(square_plane(call), sub16(1000, mul16(10, call.w[2])), channel_set(call.w[3]), channel_set(call.w[4]),
@@ -56,36 +56,36 @@ int16_t style_colour_clouds(TxrStyleCall& call) {
   return 1;
 }
 
-int16_t style_corner_crystal(TxrStyleCall& call) {
+int16_t style_corner_crystal(StyleCall& call) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
-  TxrCornerColours corners{};
-  for (unsigned i = 0; i < corners.size(); ++i) corners[i] = static_cast<uint8_t>(txr_pct(call.w[2 + i]));
+  CornerColours corners{};
+  for (unsigned i = 0; i < corners.size(); ++i) corners[i] = static_cast<uint8_t>(pct(call.w[2 + i]));
   txr_corner_fractal(square_plane(call), kHalvingRanges, corners);
   if (!seq::back(call)) return 0;
   seq::band_filtered(
-      txr_threshold_filter(call.bitmap(), kTxrBinomialKernel, kCrystalThreshold, kCrystalThreshold, kCrystalThreshold));
+      txr_threshold_filter(call.bitmap(), kBinomialKernel, kCrystalThreshold, kCrystalThreshold, kCrystalThreshold));
   seq::bright(call, 14);
   return 1;
 }
 
-int16_t style_random_corner_tint(TxrStyleCall& call) {
-  return random_corner_style(call, [](TxrStyleCall& c) {
-    txr_average_colour(c.bitmap(), txr_param_colour(c.w, 2));
+int16_t style_random_corner_tint(StyleCall& call) {
+  return random_corner_style(call, [](StyleCall& c) {
+    txr_average_colour(c.bitmap(), param_colour(c.w, 2));
     seq::bright(c, 5);
   });
 }
 
-int16_t style_random_corner_dye(TxrStyleCall& call) {
-  return random_corner_style(call, [](TxrStyleCall& c) {
-    txr_multiply_colour(c.bitmap(), txr_param_colour(c.w, 2));
+int16_t style_random_corner_dye(StyleCall& call) {
+  return random_corner_style(call, [](StyleCall& c) {
+    txr_multiply_colour(c.bitmap(), param_colour(c.w, 2));
     seq::bright(c, 5);
   });
 }
 
-int16_t style_random_corner_ramp(TxrStyleCall& call) {
-  return random_corner_style(call, [](TxrStyleCall& c) {
-    txr_channel_ramp(c.bitmap(), txr_param_colour(c.w, 2), txr_param_colour(c.w, 5));
+int16_t style_random_corner_ramp(StyleCall& call) {
+  return random_corner_style(call, [](StyleCall& c) {
+    txr_channel_ramp(c.bitmap(), param_colour(c.w, 2), param_colour(c.w, 5));
     seq::bright(c, 8);
   });
 }

@@ -15,10 +15,10 @@ constexpr uint16_t kPlainDetail = 1000;
 constexpr uint16_t kHalving = 500;
 constexpr uint16_t kEvenBias = 500;
 
-void reseed_after(const TxrStyleCall& call) { txr_seed(add16(call.w[1], 1)); }
+void reseed_after(const StyleCall& call) { txr_seed(add16(call.w[1], 1)); }
 
 // Roughness capped at 100, then BACK and STRETCH.
-bool capped_field_on_bitmap(TxrStyleCall& call) {
+bool capped_field_on_bitmap(StyleCall& call) {
   if (!seq::square(call)) return false;
   const uint16_t roughness = std::min<uint16_t>(call.w[2], 100);
   seq::seed(call);
@@ -30,7 +30,7 @@ bool capped_field_on_bitmap(TxrStyleCall& call) {
 
 // The first d pixels of every square row widened to the whole side; the
 // stretch percentage u leaves d = (100 - u)% of the side.
-void stretch_square_rows(TxrStyleCall& call, uint16_t stretch) {
+void stretch_square_rows(StyleCall& call, uint16_t stretch) {
   const uint32_t kept = ((100u - stretch) * (uint32_t{call.side} - 1) + 50) / 100;
   txr_stretch_columns(call.pixels, call.square_stride, call.side, call.side, call.square_stride, u16(kept));
 }
@@ -38,7 +38,7 @@ void stretch_square_rows(TxrStyleCall& call, uint16_t stretch) {
 }  // namespace
 
 template <unsigned N>
-int16_t style_stretched_field(TxrStyleCall& call) {
+int16_t style_stretched_field(StyleCall& call) {
   if (!seq::square(call)) return 0;
   const uint16_t stretch = std::min<uint16_t>(call.w[4], 100);
   seq::seed(call);
@@ -56,9 +56,9 @@ int16_t style_stretched_field(TxrStyleCall& call) {
 
 // Each roughening of the table starts again from the style's seed.
 template <unsigned N>
-int16_t style_banded_noisy_table(TxrStyleCall& call) {
+int16_t style_banded_noisy_table(StyleCall& call) {
   if (!capped_field_on_bitmap(call)) return 0;
-  const TxrArea table = table_area(call.table);
+  const Area table = table_area(call.table);
   seq::seed(call);
   seq::line(call, 0, kPlainDetail, kHalving, kEvenBias);
   txr_stretch_field(table);
@@ -77,7 +77,7 @@ int16_t style_banded_noisy_table(TxrStyleCall& call) {
 
 // A plain field (not stretched) indexes a table whose red, green and blue
 // each follow their own fractal line.
-int16_t style_channel_lines(TxrStyleCall& call) {
+int16_t style_channel_lines(StyleCall& call) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
   seq::field(call, kPlainDetail, kHalving, kHalving, kEvenBias, kEvenBias);
@@ -91,7 +91,7 @@ int16_t style_channel_lines(TxrStyleCall& call) {
 }
 
 template <unsigned N>
-int16_t style_banded_table(TxrStyleCall& call) {
+int16_t style_banded_table(StyleCall& call) {
   if (!capped_field_on_bitmap(call)) return 0;
   reseed_after(call);
   seq::line(call, 0, sub16(kPlainDetail, mul16(10, call.w[4])), mul16(10, call.w[5]), kEvenBias);
@@ -101,14 +101,14 @@ int16_t style_banded_table(TxrStyleCall& call) {
   return 1;
 }
 
-template int16_t style_stretched_field<2>(TxrStyleCall&);
-template int16_t style_stretched_field<3>(TxrStyleCall&);
-template int16_t style_stretched_field<5>(TxrStyleCall&);
-template int16_t style_banded_noisy_table<2>(TxrStyleCall&);
-template int16_t style_banded_noisy_table<3>(TxrStyleCall&);
-template int16_t style_banded_noisy_table<5>(TxrStyleCall&);
-template int16_t style_banded_table<2>(TxrStyleCall&);
-template int16_t style_banded_table<3>(TxrStyleCall&);
-template int16_t style_banded_table<5>(TxrStyleCall&);
+template int16_t style_stretched_field<2>(StyleCall&);
+template int16_t style_stretched_field<3>(StyleCall&);
+template int16_t style_stretched_field<5>(StyleCall&);
+template int16_t style_banded_noisy_table<2>(StyleCall&);
+template int16_t style_banded_noisy_table<3>(StyleCall&);
+template int16_t style_banded_noisy_table<5>(StyleCall&);
+template int16_t style_banded_table<2>(StyleCall&);
+template int16_t style_banded_table<3>(StyleCall&);
+template int16_t style_banded_table<5>(StyleCall&);
 
 }  // namespace pnv::texture

@@ -2,6 +2,6 @@
 
 namespace pnv::texture {
 
-int16_t style_nothing(TxrStyleCall&) { return 1; }
+int16_t style_nothing(StyleCall&) { return 1; }
 
 }  // namespace pnv::texture

@@ -15,15 +15,15 @@ namespace pnv::texture {
 namespace {
 
 constexpr uint16_t kShapeSide = 129;
-const uint16_t kShapeStride = txr_row_stride(kShapeSide);  // 388
+const uint16_t kShapeStride = row_stride(kShapeSide);  // 388
 constexpr double kBranchRatio = 2.0 / 3.0;
 
 // Unlocks, resizes and relocks the block. On failure the handle variable
 // keeps whichever block exists, unlocked: the old one when the resize failed,
 // the resized one when the lock did.
-bool resize_block(TxrStyleCall& call, uint32_t pixel_offset, uint32_t pixel_bytes) {
+bool resize_block(StyleCall& call, uint32_t offset, uint32_t pixel_bytes) {
   GlobalUnlock(*call.handle_variable);
-  const HGLOBAL resized = GlobalReAlloc(*call.handle_variable, pixel_offset + pixel_bytes, GMEM_MOVEABLE);
+  const HGLOBAL resized = GlobalReAlloc(*call.handle_variable, offset + pixel_bytes, GMEM_MOVEABLE);
   if (resized == 0) return false;
   *call.handle_variable = resized;
   auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(resized));
@@ -33,9 +33,9 @@ bool resize_block(TxrStyleCall& call, uint32_t pixel_offset, uint32_t pixel_byte
   return true;
 }
 
-void draw_shapes(TxrStyleCall& call, const TxrArea& work) {
-  txr_corner_gradient(work, txr_param_colour(call.w, 2), txr_param_colour(call.w, 5), txr_param_colour(call.w, 8),
-                      txr_param_colour(call.w, 11));
+void draw_shapes(StyleCall& call, const Area& work) {
+  txr_corner_gradient(work, param_colour(call.w, 2), param_colour(call.w, 5), param_colour(call.w, 8),
+                      param_colour(call.w, 11));
   txr_seed(call.w[1]);
   const auto draw = [](int16_t below) { return smod16(static_cast<int16_t>(txr_random()), below); };
   const int16_t pivot = s16(draw(100) + 1);
@@ -44,34 +44,34 @@ void draw_shapes(TxrStyleCall& call, const TxrArea& work) {
   const int16_t count = s16(draw(100) + 1);
   const int16_t band = draw(8);
   txr_branches(work, kBranchRatio, band, static_cast<uint16_t>(count), static_cast<uint16_t>(min_steps),
-               static_cast<uint16_t>(max_steps), txr_param_colour(call.w, 14), txr_param_colour(call.w, 17));
+               static_cast<uint16_t>(max_steps), param_colour(call.w, 14), param_colour(call.w, 17));
 }
 
-uint16_t refine_weight(const TxrStyleCall& call) {
+uint16_t refine_weight(const StyleCall& call) {
   txr_seed(add16(call.w[1], 1));
   return static_cast<uint16_t>((txr_random() % 991 + 10) % 256);
 }
 
 }  // namespace
 
-int16_t style_scattered_shapes(TxrStyleCall& call) {
-  const uint32_t pixel_offset = txr_pixel_offset(call.header);
+int16_t style_scattered_shapes(StyleCall& call) {
+  const uint32_t offset = pixel_offset(call.header);
   if (!seq::square(call)) return 0;
   const bool small = call.side < kShapeSide;
-  if (small && !resize_block(call, pixel_offset, uint32_t{kShapeStride} * kShapeSide)) return 0;
+  if (small && !resize_block(call, offset, uint32_t{kShapeStride} * kShapeSide)) return 0;
   const uint16_t work_stride = small ? kShapeStride : call.square_stride;
-  draw_shapes(call, TxrArea{call.pixels, work_stride, kShapeSide, kShapeSide});
+  draw_shapes(call, Area{call.pixels, work_stride, kShapeSide, kShapeSide});
 
   if (!small) {
     txr_resample(call.pixels, call.square_stride, call.side, call.side, call.square_stride, kShapeSide, kShapeSide);
   }
   const uint16_t weight = refine_weight(call);
   if (small) {
-    txr_fractal_refine(TxrPlane{call.pixels, kShapeStride, kShapeSide}, weight);
+    txr_fractal_refine(Plane{call.pixels, kShapeStride, kShapeSide}, weight);
     txr_resample(call.pixels, call.square_stride, call.side, call.side, kShapeStride, kShapeSide, kShapeSide);
-    if (!resize_block(call, pixel_offset, uint32_t{call.square_stride} * call.side)) return 0;
+    if (!resize_block(call, offset, uint32_t{call.square_stride} * call.side)) return 0;
   } else {
-    txr_fractal_refine(TxrPlane{call.pixels, call.square_stride, call.side}, weight);
+    txr_fractal_refine(Plane{call.pixels, call.square_stride, call.side}, weight);
   }
   if (!seq::back(call)) return 0;
   seq::bright(call, 20);

@@ -19,11 +19,11 @@ struct Segment {
 // The three parts do not share colours: each has its own pair of words.
 constexpr Segment kSegments[3] = {{0, 86}, {86, 85}, {171, 85}};
 
-TxrArea green_bytes(const TxrArea& area) { return TxrArea{area.base + 1, area.stride, area.width, area.rows}; }
+Area green_bytes(const Area& area) { return Area{area.base + 1, area.stride, area.width, area.rows}; }
 
 }  // namespace
 
-int16_t style_two_field(TxrStyleCall& call) {
+int16_t style_two_field(StyleCall& call) {
   if (!seq::square(call)) return 0;
   const uint16_t shading = call.w[3];
   seq::seed(call);
@@ -32,7 +32,7 @@ int16_t style_two_field(TxrStyleCall& call) {
   if (shading != 0) {
     txr_seed(call.w[4]);
     const uint16_t shade_decay = mul16(10, call.w[6]);
-    txr_fractal_field(TxrPlane{call.pixels + 1, call.square_stride, call.side}, kShadeDetail, shade_decay, shade_decay,
+    txr_fractal_field(Plane{call.pixels + 1, call.square_stride, call.side}, kShadeDetail, shade_decay, shade_decay,
                       kEvenBias, kEvenBias);
   }
   if (!seq::back(call)) return 0;
@@ -40,10 +40,10 @@ int16_t style_two_field(TxrStyleCall& call) {
   if (shading != 0) txr_stretch_field(green_bytes(call.bitmap()));
 
   for (unsigned j = 0; j < 3; ++j) {
-    const TxrArea segment = table_area(call.table, kSegments[j].first, kSegments[j].count);
+    const Area segment = table_area(call.table, kSegments[j].first, kSegments[j].count);
     txr_linear_field(segment, 0, 255);
     txr_stretch_field(segment);
-    txr_map_two_colours(segment, txr_param_colour(call.w, 7 + 6 * j), txr_param_colour(call.w, 10 + 6 * j));
+    txr_map_two_colours(segment, param_colour(call.w, 7 + 6 * j), param_colour(call.w, 10 + 6 * j));
   }
   if (shading != 0) {
     txr_map_table_shaded(call.bitmap(), call.table.data(), shading);

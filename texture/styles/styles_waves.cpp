@@ -17,7 +17,7 @@ constexpr uint16_t kWaveAmplitude = 50;
 constexpr uint16_t kWaveOffset = 50;
 
 // SQUARE, a plain-detail field smoothed by W[smoothing], BACK, STRETCH.
-bool plain_field_on_bitmap(TxrStyleCall& call, unsigned smoothing) {
+bool plain_field_on_bitmap(StyleCall& call, unsigned smoothing) {
   if (!seq::square(call)) return false;
   seq::seed(call);
   const uint16_t decay = mul16(10, call.w[smoothing]);
@@ -29,13 +29,13 @@ bool plain_field_on_bitmap(TxrStyleCall& call, unsigned smoothing) {
 
 }  // namespace
 
-int16_t style_sine_plasma(TxrStyleCall& call) {
+int16_t style_sine_plasma(StyleCall& call) {
   seq::seed(call);
   txr_sine_plasma(call.bitmap());
   return 1;
 }
 
-int16_t style_tangent_clouds(TxrStyleCall& call) {
+int16_t style_tangent_clouds(StyleCall& call) {
   if (!plain_field_on_bitmap(call, 2)) return 0;
   txr_tangent_ramp(table_area(call.table), kTangentTableFrequency);
   seq::chain_two_colours(call);
@@ -45,10 +45,10 @@ int16_t style_tangent_clouds(TxrStyleCall& call) {
 // The table's positions follow a cosine whose frequency grows with W[2]; the
 // colours are scaled by those positions segment by segment.
 template <unsigned N>
-int16_t style_wave_table(TxrStyleCall& call) {
+int16_t style_wave_table(StyleCall& call) {
   const uint16_t waves = std::min<uint16_t>(call.w[2], 100);
   if (!plain_field_on_bitmap(call, 3)) return 0;
-  const TxrArea table = table_area(call.table);
+  const Area table = table_area(call.table);
   txr_cosine_ramp(table, kWaveAmplitude, kWaveOffset, seq::wave_frequency(call, waves));
   if (call.w[4] != 0) txr_field_noise(table, call.w[4]);
   seq::ncol(call, N, 6, txr_ramp_modulated);
@@ -59,7 +59,7 @@ int16_t style_wave_table(TxrStyleCall& call) {
 
 // Neither seeds nor draws: W[1] is the bands' frequency, not a seed.
 template <unsigned N>
-int16_t style_sine_bands(TxrStyleCall& call) {
+int16_t style_sine_bands(StyleCall& call) {
   const uint16_t bands = std::min<uint16_t>(call.w[1], 100);
   txr_sine_rows(call.bitmap(), seq::wave_frequency(call, bands), 0);
   txr_linear_field(table_area(call.table), 0, 255);
@@ -68,11 +68,11 @@ int16_t style_sine_bands(TxrStyleCall& call) {
   return 1;
 }
 
-template int16_t style_wave_table<2>(TxrStyleCall&);
-template int16_t style_wave_table<3>(TxrStyleCall&);
-template int16_t style_wave_table<5>(TxrStyleCall&);
-template int16_t style_sine_bands<2>(TxrStyleCall&);
-template int16_t style_sine_bands<3>(TxrStyleCall&);
-template int16_t style_sine_bands<5>(TxrStyleCall&);
+template int16_t style_wave_table<2>(StyleCall&);
+template int16_t style_wave_table<3>(StyleCall&);
+template int16_t style_wave_table<5>(StyleCall&);
+template int16_t style_sine_bands<2>(StyleCall&);
+template int16_t style_sine_bands<3>(StyleCall&);
+template int16_t style_sine_bands<5>(StyleCall&);
 
 }  // namespace pnv::texture

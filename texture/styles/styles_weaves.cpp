@@ -11,9 +11,9 @@
 namespace pnv::texture {
 namespace {
 
-using Weave = int16_t (*)(const TxrArea&, uint16_t);
+using Weave = int16_t (*)(const Area&, uint16_t);
 
-int16_t banded_weave(TxrStyleCall& call, Weave weave) {
+int16_t banded_weave(StyleCall& call, Weave weave) {
   seq::seed(call);
   weave(call.bitmap(), call.w[2]);
   seq::chain_banded(call);
@@ -22,12 +22,12 @@ int16_t banded_weave(TxrStyleCall& call, Weave weave) {
 
 }  // namespace
 
-int16_t style_weave_fractal_cos(TxrStyleCall& call) { return banded_weave(call, txr_weave_fractal_cos); }
-int16_t style_weave_sine(TxrStyleCall& call) { return banded_weave(call, txr_weave_sine); }
-int16_t style_weave_tangent(TxrStyleCall& call) { return banded_weave(call, txr_weave_tangent); }
-int16_t style_weave_fractal(TxrStyleCall& call) { return banded_weave(call, txr_weave_fractal); }
+int16_t style_weave_fractal_cos(StyleCall& call) { return banded_weave(call, txr_weave_fractal_cos); }
+int16_t style_weave_sine(StyleCall& call) { return banded_weave(call, txr_weave_sine); }
+int16_t style_weave_tangent(StyleCall& call) { return banded_weave(call, txr_weave_tangent); }
+int16_t style_weave_fractal(StyleCall& call) { return banded_weave(call, txr_weave_fractal); }
 
-int16_t style_weave_sine_smooth(TxrStyleCall& call) {
+int16_t style_weave_sine_smooth(StyleCall& call) {
   seq::seed(call);
   txr_weave_sine(call.bitmap(), call.w[2]);
   txr_linear_field(table_area(call.table), 0, 255);
@@ -35,7 +35,7 @@ int16_t style_weave_sine_smooth(TxrStyleCall& call) {
   return 1;
 }
 
-int16_t style_square_fractal(TxrStyleCall& call) {
+int16_t style_square_fractal(StyleCall& call) {
   if (!seq::square(call)) return 0;
   seq::seed(call);
   txr_square_fractal(call.square(), call.w[2]);

@@ -40,9 +40,9 @@ int run_render(std::span<const std::string> args, std::ostream& err) {
 
   RenderJob job{params.params, options.size, options.clr_used, options.fill};
   const Rendered rendered = render_texture(job);
-  if (rendered.status != RenderStatus::ok) {
+  if (rendered.status != RenderStatus::kOk) {
     err << "pnvtxr: " << rendered.message << '\n';
-    return rendered.status == RenderStatus::engine_failed ? kExitEngineFailed : kExitFailure;
+    return rendered.status == RenderStatus::kEngineFailed ? kExitEngineFailed : kExitFailure;
   }
   if (const auto written = write_render_output(rendered, job, options); !written.ok()) {
     err << "pnvtxr: " << written.error << '\n';

@@ -52,19 +52,19 @@ Rendered render_texture(const RenderJob& job) {
   Rendered out;
   out.block = make_block(job);
   if (!out.block.get()) {
-    out.status = RenderStatus::no_memory;
+    out.status = RenderStatus::kNoMemory;
     out.message = describe(job) + ": cannot allocate the bitmap block";
     return out;
   }
   if (TXR_ENGINEPROC(out.block.variable(), &job.params) != 1) {
-    out.status = RenderStatus::engine_failed;
+    out.status = RenderStatus::kEngineFailed;
     out.message = describe(job) + ": the engine returned 0";
     return out;
   }
   // The engine reports success; still, nothing is read past what it handed back.
   LockedBlock lock(out.block.get());
   if (!lock.ok() || lock.bytes().size() < block_size(job.size, job.clr_used)) {
-    out.status = RenderStatus::bad_block;
+    out.status = RenderStatus::kBadBlock;
     out.message = describe(job) + ": the engine returned 1 but left no complete bitmap block";
   }
   return out;

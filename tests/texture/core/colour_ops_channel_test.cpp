@@ -27,7 +27,7 @@ TEST(ColourOpsBrightness, KnownValues) {
   };
   for (size_t n = 0; n < std::size(cases); ++n) {
     uint8_t px[3] = {cases[n].before, cases[n].before, cases[n].before};
-    txr_brightness(TxrArea{px, 0, 1, 1}, cases[n].percent, 0, 0);
+    txr_brightness(Area{px, 0, 1, 1}, cases[n].percent, 0, 0);
     EXPECT_EQ(px[2], cases[n].after) << "case " << n;
     EXPECT_EQ(px[0], cases[n].before) << "case " << n << ": blue had percentage 0";
     EXPECT_EQ(px[1], cases[n].before) << "case " << n << ": green had percentage 0";
@@ -35,14 +35,14 @@ TEST(ColourOpsBrightness, KnownValues) {
 }
 
 TEST(ColourOpsBrightness, ZeroLeavesEveryByteAndEachChannelTakesItsOwnPercentage) {
-  EXPECT_TRUE(test::works_pixel_by_pixel([](const TxrArea& a) { txr_brightness(a, 0, 0, 0); }));
+  EXPECT_TRUE(test::works_pixel_by_pixel([](const Area& a) { txr_brightness(a, 0, 0, 0); }));
   TestArea a(19, 14);
   txr_brightness(a.area(), 0, 0, 0);
   a.each(
       [](unsigned, unsigned, const uint8_t* now, const uint8_t* was) { EXPECT_TRUE(std::equal(now, now + 3, was)); });
 
   // Red 37, green -64, blue 5: (100 c + 255 q + 50) / 100, clamped.
-  const auto apply = [](const TxrArea& area) { txr_brightness(area, 37, -64, 5); };
+  const auto apply = [](const Area& area) { txr_brightness(area, 37, -64, 5); };
   EXPECT_EQ(test::on_pixel({10, 200, 128}, apply), (Bytes{23, 37, 222}));
   EXPECT_EQ(test::on_pixel({255, 0, 77}, apply), (Bytes{255, 0, 171}));
   EXPECT_TRUE(test::works_pixel_by_pixel(apply));
@@ -52,14 +52,14 @@ TEST(ColourOpsBrightness, ZeroLeavesEveryByteAndEachChannelTakesItsOwnPercentage
 // value; rows worked by hand for a = (200, 17, 90) and b = (40, 250, 90).
 struct ChannelCase {
   const char* name;
-  void (*apply)(const TxrArea&, TxrColour, TxrColour);
+  void (*apply)(const Area&, Colour, Colour);
   std::array<std::pair<Bytes, Bytes>, 5> rows;  // pixel before, after (blue, green, red)
 };
 
 const ChannelCase kChannelCases[] = {
     // (c + x + 1) div 2
     {"average",
-     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_average_colour(ar, a); },
+     [](const Area& ar, Colour a, Colour) { txr_average_colour(ar, a); },
      {{{{0, 0, 0}, {45, 9, 100}},
        {{255, 255, 255}, {173, 136, 228}},
        {{90, 17, 200}, {90, 17, 200}},
@@ -67,7 +67,7 @@ const ChannelCase kChannelCases[] = {
        {{33, 250, 127}, {62, 134, 164}}}}},
     // (2 c x + 255) div 510: 255 gives the colour, 0 black
     {"multiply",
-     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_multiply_colour(ar, a); },
+     [](const Area& ar, Colour a, Colour) { txr_multiply_colour(ar, a); },
      {{{{0, 0, 0}, {0, 0, 0}},
        {{255, 255, 255}, {90, 17, 200}},
        {{90, 17, 200}, {32, 1, 157}},
@@ -75,7 +75,7 @@ const ChannelCase kChannelCases[] = {
        {{33, 250, 127}, {12, 17, 100}}}}},
     // black and white both give 255 - x
     {"difference",
-     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_difference_blend(ar, a); },
+     [](const Area& ar, Colour a, Colour) { txr_difference_blend(ar, a); },
      {{{{0, 0, 0}, {165, 238, 55}},
        {{255, 255, 255}, {165, 238, 55}},
        {{90, 17, 200}, {165, 238, 55}},
@@ -92,9 +92,9 @@ const ChannelCase kChannelCases[] = {
 };
 
 TEST(ColourOpsChannels, KnownValuesWithEachChannelsOwnArgument) {
-  const TxrColour a{200, 17, 90}, b{40, 250, 90};
+  const Colour a{200, 17, 90}, b{40, 250, 90};
   for (const ChannelCase& cc : kChannelCases) {
-    const auto apply = [&](const TxrArea& area) { cc.apply(area, a, b); };
+    const auto apply = [&](const Area& area) { cc.apply(area, a, b); };
     for (size_t n = 0; n < cc.rows.size(); ++n)
       EXPECT_EQ(test::on_pixel(cc.rows[n].first, apply), cc.rows[n].second) << cc.name << " row " << n;
     EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << cc.name;
@@ -105,7 +105,7 @@ TEST(ColourOpsChannels, ChannelRampStartsAtAAndAFallingRampStopsOneShortOfB) {
   // At c = 255 the rounding term is exactly half a step; truncating toward
   // zero drops it for a falling channel.
   uint8_t px[6] = {0, 0, 0, 255, 255, 255};
-  txr_channel_ramp(TxrArea{px, 0, 2, 1}, TxrColour{10, 200, 255}, TxrColour{250, 3, 0});
+  txr_channel_ramp(Area{px, 0, 2, 1}, Colour{10, 200, 255}, Colour{250, 3, 0});
   EXPECT_EQ(std::vector<int>(px, px + 6), (std::vector<int>{255, 200, 10, 1, 4, 250}));
 }
 
@@ -129,7 +129,7 @@ TEST(ColourOpsGreyBlend, WeightsBlendTowardsTheRoundedMeanOfTheBytesBeforeTheCha
   };
   for (size_t n = 0; n < std::size(cases); ++n) {
     const Case& c = cases[n];
-    const auto apply = [&](const TxrArea& area) { txr_grey_blend(area, c.red, c.green, c.blue); };
+    const auto apply = [&](const Area& area) { txr_grey_blend(area, c.red, c.green, c.blue); };
     EXPECT_EQ(test::on_pixel(c.before, apply), c.after) << "case " << n;
     EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << "case " << n;
   }

@@ -72,7 +72,7 @@ TEST(ColourOpsField, StretchLeavesAFlatOrFullRangeAlone) {
 }
 
 TEST(ColourOpsField, LinearFieldOverATableStopsOneStepBelowItsEnd) {
-  TxrColourTable t{};
+  ColourTable t{};
   t.fill(0x5A);
   txr_linear_field(table_area(t), 0, 255);
   EXPECT_EQ(t[0], 0);

@@ -13,11 +13,11 @@ namespace {
 using test::Bytes;
 using test::TestArea;
 
-const TxrColour kC1{255, 0, 0}, kC2{0, 255, 0}, kC3{0, 0, 255}, kC4{250, 200, 30};
+const Colour kC1{255, 0, 0}, kC2{0, 255, 0}, kC3{0, 0, 255}, kC4{250, 200, 30};
 
 struct GradientCase {
   const char* name;
-  void (*apply)(const TxrArea&, TxrColour, TxrColour, TxrColour, TxrColour);
+  void (*apply)(const Area&, Colour, Colour, Colour, Colour);
 };
 const GradientCase kGradients[] = {{"bilinear", txr_corner_gradient}, {"sum", txr_corner_gradient_sum}};
 
@@ -78,7 +78,7 @@ TEST(ColourOpsGradient, BilinearCornersAreTheirColours) {
   txr_corner_gradient(a.area(), kC1, kC2, kC3, kC4);
   const struct {
     unsigned row, pixel;
-    TxrColour colour;
+    Colour colour;
   } corners[] = {{0, 0, kC1}, {0, 8, kC2}, {5, 8, kC3}, {5, 0, kC4}};
   for (const auto& c : corners) {
     const uint8_t* p = a.pixel(c.row, c.pixel);
@@ -117,7 +117,7 @@ TEST(ColourOpsGradient, LargeAreasDoNotWrapAt32Bits) {
                          {199, 10922, {143, 100, 125}, {135, 114, 63}},
                          {100, 0, {15, 101, 252}, {79, 100, 188}}};
   for (size_t g = 0; g < std::size(kGradients); ++g) {
-    kGradients[g].apply(TxrArea{px.data(), stride, width, rows}, kC1, kC2, kC3, kC4);
+    kGradients[g].apply(Area{px.data(), stride, width, rows}, kC1, kC2, kC3, kC4);
     const auto at = [&](unsigned i, unsigned j) {
       const uint8_t* p = px.data() + size_t{i} * stride + 3 * j;
       return Bytes{p[0], p[1], p[2]};

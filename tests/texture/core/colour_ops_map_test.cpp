@@ -17,8 +17,8 @@ using test::Bytes;
 using test::TestArea;
 
 // A table whose entries all differ in their three bytes.
-TxrColourTable distinct_table() {
-  TxrColourTable t{};
+ColourTable distinct_table() {
+  ColourTable t{};
   for (unsigned e = 0; e < 257; ++e) {
     t[3 * e] = static_cast<uint8_t>(255 - e);
     t[3 * e + 1] = static_cast<uint8_t>(e * 3 + 1);
@@ -28,7 +28,7 @@ TxrColourTable distinct_table() {
 }
 
 TEST(ColourOpsMap, EveryPixelTakesTheEntryOfItsFieldByte) {
-  const TxrColourTable t = distinct_table();
+  const ColourTable t = distinct_table();
   TestArea a(19, 14);
   txr_map_table(a.area(), t.data());
   a.each([&](unsigned r, unsigned i, const uint8_t* now, const uint8_t* was) {
@@ -39,7 +39,7 @@ TEST(ColourOpsMap, EveryPixelTakesTheEntryOfItsFieldByte) {
 
 TEST(ColourOpsMap, ShadingAddsTheShareOfByteOneAndSaturates) {
   // Entry 100 of the table is (155, 45, 116), entry 200 (55, 89, 104).
-  const TxrColourTable t = distinct_table();
+  const ColourTable t = distinct_table();
   struct Case {
     uint16_t percentage;
     Bytes before, after;
@@ -53,7 +53,7 @@ TEST(ColourOpsMap, ShadingAddsTheShareOfByteOneAndSaturates) {
   };
   for (size_t n = 0; n < std::size(cases); ++n) {
     const Case& c = cases[n];
-    const auto apply = [&](const TxrArea& area) { txr_map_table_shaded(area, t.data(), c.percentage); };
+    const auto apply = [&](const Area& area) { txr_map_table_shaded(area, t.data(), c.percentage); };
     EXPECT_EQ(test::on_pixel(c.before, apply), c.after) << "case " << n;
     EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << "case " << n;
   }
@@ -64,21 +64,21 @@ TEST(ColourOpsMap, ShadingAddsTheShareOfByteOneAndSaturates) {
 // for a = (201, 7, 120) and b = (30, 255, 64).
 struct FieldCase {
   const char* name;
-  void (*apply)(const TxrArea&, TxrColour, TxrColour);
+  void (*apply)(const Area&, Colour, Colour);
   std::array<std::pair<Bytes, Bytes>, 4> rows;  // pixel before, after (blue, green, red)
 };
 
 const FieldCase kFieldCases[] = {
     // (v + x + 1) div 2
     {"tint average",
-     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_average(ar, a); },
+     [](const Area& ar, Colour a, Colour) { txr_tint_average(ar, a); },
      {{{{0, 9, 9}, {60, 4, 101}},
        {{255, 9, 9}, {188, 131, 228}},
        {{100, 0, 255}, {110, 54, 151}},
        {{37, 1, 2}, {79, 22, 119}}}}},
     // (2 v x + 255) div 510
     {"tint multiply",
-     [](const TxrArea& ar, TxrColour a, TxrColour) { txr_tint_multiply(ar, a); },
+     [](const Area& ar, Colour a, Colour) { txr_tint_multiply(ar, a); },
      {{{{0, 9, 9}, {0, 0, 0}}, {{255, 9, 9}, {120, 7, 201}}, {{100, 0, 255}, {47, 3, 79}}, {{37, 1, 2}, {17, 1, 29}}}}},
     // (2 (a (255 - v) + b v) + 255) div 510
     {"two colours",
@@ -90,9 +90,9 @@ const FieldCase kFieldCases[] = {
 };
 
 TEST(ColourOpsMap, TintsAndTwoColourBlendsFollowTheFieldByteBeforeTheChange) {
-  const TxrColour a{201, 7, 120}, b{30, 255, 64};
+  const Colour a{201, 7, 120}, b{30, 255, 64};
   for (const FieldCase& fc : kFieldCases) {
-    const auto apply = [&](const TxrArea& area) { fc.apply(area, a, b); };
+    const auto apply = [&](const Area& area) { fc.apply(area, a, b); };
     for (size_t n = 0; n < fc.rows.size(); ++n)
       EXPECT_EQ(test::on_pixel(fc.rows[n].first, apply), fc.rows[n].second) << fc.name << " row " << n;
     EXPECT_TRUE(test::works_pixel_by_pixel(apply)) << fc.name;
@@ -101,7 +101,7 @@ TEST(ColourOpsMap, TintsAndTwoColourBlendsFollowTheFieldByteBeforeTheChange) {
 
 TEST(ColourOpsMap, TwoColoursGiveTheirEndsExactly) {
   uint8_t px[9] = {0, 99, 99, 255, 1, 1, 128, 0, 0};
-  txr_map_two_colours(TxrArea{px, 0, 3, 1}, TxrColour{10, 20, 30}, TxrColour{250, 240, 230});
+  txr_map_two_colours(Area{px, 0, 3, 1}, Colour{10, 20, 30}, Colour{250, 240, 230});
   EXPECT_EQ(std::vector<int>(px, px + 9), (std::vector<int>{30, 20, 10, 230, 240, 250, 130, 130, 130}));
 }
 

@@ -24,7 +24,7 @@ std::vector<uint16_t> draws(uint16_t seed, size_t n) {
 
 TEST(ColourOpsFill, FillsWriteTheirBytesAndNothingElse) {
   TestArea a(7, 5);
-  txr_fill_colour(a.area(), TxrColour{1, 2, 3});
+  txr_fill_colour(a.area(), Colour{1, 2, 3});
   a.each([](unsigned r, unsigned i, const uint8_t* now, const uint8_t*) {
     ASSERT_EQ(std::vector<int>(now, now + 3), (std::vector<int>{3, 2, 1})) << "row " << r << " pixel " << i;
   });
@@ -86,7 +86,7 @@ TEST(ColourOpsNoise, ColourNoiseDrawsBlueGreenRedForEachPixel) {
 }
 
 TEST(ColourOpsNoise, RandomFromTableTakesEachByteFromItsOwnEntry) {
-  TxrColourTable t{};
+  ColourTable t{};
   for (unsigned e = 0; e < 256; ++e) {
     t[3 * e] = static_cast<uint8_t>(e);
     t[3 * e + 1] = static_cast<uint8_t>(e ^ 0x55);

@@ -17,8 +17,8 @@ using test::channel;
 using test::TestArea;
 
 TEST(ColourOpsRamp, SegmentFromBlackToWhiteNeverReachesWhite) {
-  TxrColourTable t{};
-  txr_ramp_segment(table_area(t), TxrColour{0, 0, 0}, TxrColour{255, 255, 255});
+  ColourTable t{};
+  txr_ramp_segment(table_area(t), Colour{0, 0, 0}, Colour{255, 255, 255});
   // Entry i is 255 i / 256 rounded half up: rising one step at a time.
   const std::pair<unsigned, int> known[] = {{0, 0}, {1, 1}, {2, 2}, {128, 128}, {129, 128}, {254, 253}, {255, 254}};
   for (const auto& [i, v] : known) EXPECT_EQ(t[3 * i], v) << i;
@@ -34,8 +34,8 @@ TEST(ColourOpsRamp, SegmentFromBlackToWhiteNeverReachesWhite) {
 
 TEST(ColourOpsRamp, ConsecutiveSegmentsEachStartOnTheirOwnColour) {
   // Three colours over two 128-entry segments, as a three-colour table is built.
-  TxrColourTable t{};
-  const TxrColour c0{0, 100, 255}, c1{128, 50, 0}, c2{255, 0, 128};
+  ColourTable t{};
+  const Colour c0{0, 100, 255}, c1{128, 50, 0}, c2{255, 0, 128};
   txr_ramp_segment(table_area(t, 0, 128), c0, c1);
   txr_ramp_segment(table_area(t, 128, 128), c1, c2);
   for (unsigned k = 0; k < 3; ++k) {
@@ -49,14 +49,14 @@ TEST(ColourOpsRamp, ConsecutiveSegmentsEachStartOnTheirOwnColour) {
 TEST(ColourOpsRamp, EachRampGivesItsKnownEntriesOnEveryRow) {
   struct Case {
     const char* name;
-    void (*apply)(const TxrArea&, TxrColour, TxrColour);
+    void (*apply)(const Area&, Colour, Colour);
     std::array<Bytes, 4> entries;  // blue, green, red
   };
   const Case cases[] = {
       {"segment", txr_ramp_segment, {{{99, 3, 250}, {99, 66, 189}, {100, 129, 129}, {100, 192, 68}}}},
       {"table", txr_ramp_table, {{{74, 2, 188}, {75, 65, 127}, {75, 128, 66}, {75, 191, 5}}}},
   };
-  const TxrColour a{250, 3, 99}, b{7, 255, 100};
+  const Colour a{250, 3, 99}, b{7, 255, 100};
   for (const Case& c : cases) {
     TestArea area(4, 3);
     c.apply(area.area(), a, b);
@@ -68,8 +68,8 @@ TEST(ColourOpsRamp, EachRampGivesItsKnownEntriesOnEveryRow) {
 }
 
 TEST(ColourOpsRamp, TableRampEndsOneStepInsideBothColours) {
-  TxrColourTable t{};
-  txr_ramp_table(table_area(t), TxrColour{255, 255, 255}, TxrColour{200, 100, 0});
+  ColourTable t{};
+  txr_ramp_table(table_area(t), Colour{255, 255, 255}, Colour{200, 100, 0});
   EXPECT_EQ(t[2], 254);            // A * 255/256 rounded
   EXPECT_EQ(t[3 * 255 + 2], 199);  // B * 255/256 rounded
   EXPECT_EQ(t[3 * 255 + 1], 100);
@@ -77,15 +77,15 @@ TEST(ColourOpsRamp, TableRampEndsOneStepInsideBothColours) {
 }
 
 TEST(ColourOpsRamp, ModulatedRampScalesTheSegmentColourByTheFieldByte) {
-  const TxrColour a{250, 3, 99}, b{7, 255, 100};
+  const Colour a{250, 3, 99}, b{7, 255, 100};
   // Four entries whose field bytes are 255, 0, 128 and 77: the segment's
   // colours of the test above, times v / 255, rounded.
   uint8_t px[12] = {255, 9, 9, 0, 9, 9, 128, 9, 9, 77, 9, 9};
-  txr_ramp_modulated(TxrArea{px, 0, 4, 1}, a, b);
+  txr_ramp_modulated(Area{px, 0, 4, 1}, a, b);
   EXPECT_EQ(std::vector<int>(px, px + 12), (std::vector<int>{99, 3, 250, 0, 0, 0, 50, 65, 65, 30, 58, 20}));
 
   // Field 255 gives the segment colour, field 0 black.
-  TxrColourTable full{}, zero{}, segment{};
+  ColourTable full{}, zero{}, segment{};
   for (unsigned e = 0; e < 256; ++e) full[3 * e] = 255;
   txr_ramp_modulated(table_area(full), a, b);
   txr_ramp_modulated(table_area(zero), a, b);

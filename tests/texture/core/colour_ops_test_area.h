@@ -32,7 +32,7 @@ class TestArea {
     m_original = m_bytes;
   }
 
-  TxrArea area() { return TxrArea{m_bytes.data(), m_stride, m_width, m_rows}; }
+  Area area() { return Area{m_bytes.data(), m_stride, m_width, m_rows}; }
   uint8_t* pixel(unsigned row, unsigned i) { return m_bytes.data() + row * m_stride + 3 * i; }
   const uint8_t* original(unsigned row, unsigned i) const { return m_original.data() + row * m_stride + 3 * i; }
   uint16_t width() const { return m_width; }
@@ -64,7 +64,7 @@ class TestArea {
 };
 
 // The channel of a colour that lands in byte k (0 blue, 1 green, 2 red).
-inline int channel(TxrColour c, unsigned k) { return k == 0 ? c.blue : k == 1 ? c.green : c.red; }
+inline int channel(Colour c, unsigned k) { return k == 0 ? c.blue : k == 1 ? c.green : c.red; }
 
 // A pixel's bytes: blue, green, red.
 using Bytes = std::array<int, 3>;
@@ -73,7 +73,7 @@ using Bytes = std::array<int, 3>;
 template <class Op>
 Bytes on_pixel(Bytes in, Op&& op) {
   uint8_t px[3] = {static_cast<uint8_t>(in[0]), static_cast<uint8_t>(in[1]), static_cast<uint8_t>(in[2])};
-  op(TxrArea{px, 0, 1, 1});
+  op(Area{px, 0, 1, 1});
   return Bytes{px[0], px[1], px[2]};
 }
 

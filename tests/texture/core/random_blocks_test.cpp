@@ -10,26 +10,26 @@
 namespace pnv::texture {
 namespace {
 
-std::vector<uint16_t> chain_draws(TxrRandomState start, size_t n, TxrRandomState* after) {
-  TxrRandomChain chain(start);
+std::vector<uint16_t> chain_draws(RandomState start, size_t n, RandomState* after) {
+  RandomChain chain(start);
   std::vector<uint16_t> v(n);
   for (auto& d : v) d = chain.next();
   *after = chain.state();
   return v;
 }
 
-bool same(TxrRandomState a, TxrRandomState b) { return a.value == b.value && a.counter == b.counter; }
+bool same(RandomState a, RandomState b) { return a.value == b.value && a.counter == b.counter; }
 
 TEST(RandomBlocks, StateFarAheadIsTheChainsState) {
   // Steps below, at and far beyond the lookback, from states whose counter
   // wraps on the way.
-  const TxrRandomState starts[] = {{0, 0}, {12345, 65000}, {65535, 7}};
+  const RandomState starts[] = {{0, 0}, {12345, 65000}, {65535, 7}};
   const uint64_t steps[] = {0, 1, 131072, 131073, 200000, 1000003};
-  for (const TxrRandomState start : starts) {
+  for (const RandomState start : starts) {
     for (const uint64_t n : steps) {
-      TxrRandomChain chain(start);
+      RandomChain chain(start);
       for (uint64_t i = 0; i < n; ++i) chain.next();
-      EXPECT_TRUE(same(txr_state_after(start, n), chain.state())) << start.value << " + " << n;
+      EXPECT_TRUE(same(state_after(start, n), chain.state())) << start.value << " + " << n;
     }
   }
 }
@@ -37,11 +37,11 @@ TEST(RandomBlocks, StateFarAheadIsTheChainsState) {
 TEST(RandomBlocks, ABlockHoldsTheChainsDrawsAndEndsWhereItEnds) {
   // Small blocks stay on one thread; 3M draws split over the threads.
   for (const size_t n : {size_t{0}, size_t{1}, size_t{70001}, size_t{3000017}}) {
-    const TxrRandomState start{4242, 17};
-    TxrRandomState expected_after;
+    const RandomState start{4242, 17};
+    RandomState expected_after;
     const std::vector<uint16_t> expected = chain_draws(start, n, &expected_after);
     std::vector<uint16_t> block(n);
-    const TxrRandomState after = txr_draw_block(start, block.data(), n);
+    const RandomState after = draw_block(start, block.data(), n);
     EXPECT_EQ(block, expected) << n;
     EXPECT_TRUE(same(after, expected_after)) << n;
   }
@@ -56,7 +56,7 @@ TEST(RandomBlocks, ABufferTakesTheThreadsNextDraws) {
 
   txr_seed(321);
   txr_skip_random(5);
-  const TxrDrawBuffer buffer(expected.size());
+  const DrawBuffer buffer(expected.size());
   ASSERT_TRUE(buffer.ok());
   EXPECT_EQ(std::vector<uint16_t>(buffer.data(), buffer.data() + expected.size()), expected);
   EXPECT_EQ(txr_random(), next);

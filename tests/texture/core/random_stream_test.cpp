@@ -19,7 +19,7 @@ TEST(RandomStream, DrawsWhatTheGeneratorDrawsAndHandsTheStateBack) {
     txr_seed(seed);
     txr_skip_random(7);
     {
-      TxrRandomStream stream;
+      RandomStream stream;
       for (size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(stream.next(), expected[i]) << "seed " << seed << " draw " << i;
     }

@@ -20,7 +20,7 @@ class WorkingSquare : public pnv::test::LeakCheckedTest {
  protected:
   void make_block(LONG width, LONG height, DWORD clr_used = 0) {
     m_offset = 40 + 4 * clr_used;
-    const DWORD size = m_offset + DWORD{txr_row_stride(width)} * height;
+    const DWORD size = m_offset + DWORD{row_stride(width)} * height;
     m_handle = GlobalAlloc(GMEM_MOVEABLE, size);
     ASSERT_NE(m_handle, 0);
     auto* p = static_cast<uint8_t*>(GlobalLock(m_handle));

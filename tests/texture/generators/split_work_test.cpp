@@ -27,7 +27,7 @@ constexpr uint16_t kStride = 3 * kWidth + 5;
 
 TEST(SplitWork, FieldRangeSeesTheFirstAndTheLastRow) {
   std::vector<uint8_t> bytes(size_t{kStride} * kRows, 100);
-  const TxrArea area{bytes.data(), kStride, kWidth, kRows};
+  const Area area{bytes.data(), kStride, kWidth, kRows};
   *area.pixel(0, 17) = 250;
   *area.pixel(kRows - 1, kWidth - 1) = 3;
   EXPECT_EQ(txr_field_range(area), (std::pair<uint8_t, uint8_t>{3, 250}));
@@ -42,14 +42,14 @@ TEST(SplitWork, FieldRangeSeesTheFirstAndTheLastRow) {
 TEST(SplitWork, SinePlasmaMatchesThePixelByPixelSums) {
   std::vector<uint8_t> bytes(size_t{kStride} * kRows, 0x77);
   txr_seed(2024);
-  txr_sine_plasma(TxrArea{bytes.data(), kStride, kWidth, kRows});
+  txr_sine_plasma(Area{bytes.data(), kStride, kWidth, kRows});
 
   // The same sums pixel by pixel, with the same draws.
   txr_seed(2024);
   const auto below = [](uint16_t m) { return static_cast<uint16_t>(smod16(s16(txr_random()), s16(m))); };
   uint16_t f[6];
   for (uint16_t& fi : f) fi = static_cast<uint16_t>(below(16) + 1);
-  const double two_pi = 2.0 * txr_pi();
+  const double two_pi = 2.0 * pi();
   double kx[3], ky[3], y[3], x0[3];
   for (int c = 0; c < 3; ++c) {
     kx[c] = two_pi * f[2 * c] / kWidth;
@@ -62,7 +62,7 @@ TEST(SplitWork, SinePlasmaMatchesThePixelByPixelSums) {
     double hx[3] = {x0[0], x0[1], x0[2]};
     for (uint32_t x = 0; x < kWidth; ++x) {
       for (int c = 0; c < 3; ++c) {
-        const auto v = static_cast<uint8_t>(txr_truncate((127 * std::sin(hx[c]) + 127 * std::sin(y[c])) * 0.5) + 127);
+        const auto v = static_cast<uint8_t>(truncate((127 * std::sin(hx[c]) + 127 * std::sin(y[c])) * 0.5) + 127);
         wrong += bytes[size_t{t} * kStride + 3 * x + 2 - c] != v;
         hx[c] += kx[c];
       }
@@ -78,14 +78,14 @@ struct Drawn {
   uint16_t next_draw;
 };
 
-Drawn drawn(bool one_thread, const std::function<void(const TxrArea&)>& op) {
+Drawn drawn(bool one_thread, const std::function<void(const Area&)>& op) {
   Drawn d{std::vector<uint8_t>(size_t{kStride} * kRows), 0};
   for (size_t i = 0; i < d.bytes.size(); ++i) d.bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 11));
   txr_seed(555);
   {
-    std::optional<TxrOneThreadScope> alone;
+    std::optional<OneThreadScope> alone;
     if (one_thread) alone.emplace();
-    op(TxrArea{d.bytes.data(), kStride, kWidth, kRows});
+    op(Area{d.bytes.data(), kStride, kWidth, kRows});
   }
   d.next_draw = txr_random();
   return d;
@@ -96,11 +96,11 @@ Drawn drawn(bool one_thread, const std::function<void(const TxrArea&)>& op) {
 TEST(SplitWork, DrawingOperationsMatchTheWalkOnOneThread) {
   static uint8_t table[3 * kTableEntries];
   for (unsigned i = 0; i < sizeof table; ++i) table[i] = static_cast<uint8_t>(i * 3 + 1);
-  const std::function<void(const TxrArea&)> ops[] = {
-      /* 0 */ [](const TxrArea& a) { txr_fill_noise(a); },
-      /* 1 */ [](const TxrArea& a) { txr_field_noise(a, 37); },
-      /* 2 */ [](const TxrArea& a) { txr_colour_noise(a, 10, 55, 100); },
-      /* 3 */ [](const TxrArea& a) { txr_random_from_table(a, table); },
+  const std::function<void(const Area&)> ops[] = {
+      /* 0 */ [](const Area& a) { txr_fill_noise(a); },
+      /* 1 */ [](const Area& a) { txr_field_noise(a, 37); },
+      /* 2 */ [](const Area& a) { txr_colour_noise(a, 10, 55, 100); },
+      /* 3 */ [](const Area& a) { txr_random_from_table(a, table); },
   };
   for (size_t i = 0; i < std::size(ops); ++i) {
     const Drawn alone = drawn(true, ops[i]);
@@ -113,8 +113,8 @@ TEST(SplitWork, DrawingOperationsMatchTheWalkOnOneThread) {
 // Branching strokes in batches over threads average into every pixel in the
 // order of the strokes; 5000 strokes take more than one batch.
 TEST(SplitWork, BranchesMatchTheStrokesOneByOne) {
-  const auto branches = [](const TxrArea& a) {
-    txr_branches(a, 2.0 / 3.0, 4, 5000, 40, 400, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+  const auto branches = [](const Area& a) {
+    txr_branches(a, 2.0 / 3.0, 4, 5000, 40, 400, Colour{250, 30, 0}, Colour{0, 90, 240});
   };
   const Drawn alone = drawn(true, branches);
   const Drawn split = drawn(false, branches);

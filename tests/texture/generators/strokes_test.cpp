@@ -30,7 +30,7 @@ class Canvas {
         for (int b = 0; b < 3; ++b) pixel(c, r)[b] = background[b];
   }
 
-  TxrArea area() { return TxrArea{m_bytes.data() + m_stride, m_stride, m_width, m_rows}; }
+  Area area() { return Area{m_bytes.data() + m_stride, m_stride, m_width, m_rows}; }
   uint8_t* pixel(int x, int y) { return m_bytes.data() + m_stride * (y + 1) + 3 * x; }
   std::array<uint8_t, 3> at(int x, int y) {
     const uint8_t* p = pixel(x, y);
@@ -62,7 +62,7 @@ class Canvas {
 };
 
 using Points = std::set<std::pair<int, int>>;
-constexpr TxrColour kRed{200, 0, 0};
+constexpr Colour kRed{200, 0, 0};
 
 // After seed 0 the turns are +1, -1, +1, -1, 0, 0.
 TEST(Walk, PlotsThenTurnsThenSteps) {
@@ -96,7 +96,7 @@ TEST(BranchWalk, AveragesIntoVisitedPixelsAndSproutsWeakerBranches) {
   // average two thirds of it into (0, 2) and (0, 3) on top.
   Canvas canvas(9, 7);
   txr_seed(5);
-  txr_branch_walk(canvas.area(), 6, 2, 2, 4, 3, TxrColour{90, 150, 210}, 2.0 / 3.0);
+  txr_branch_walk(canvas.area(), 6, 2, 2, 4, 3, Colour{90, 150, 210}, 2.0 / 3.0);
   const std::array<uint8_t, 3> main{110, 85, 60};
   const std::array<uint8_t, 3> twice{143, 105, 68};
   EXPECT_EQ(canvas.changed(), (Points{{0, 2}, {0, 3}, {1, 4}, {4, 4}, {2, 5}, {3, 5}}));
@@ -113,13 +113,13 @@ struct Stroke {
   std::array<uint8_t, 3> bgr;
 };
 
-using Scatter = void (*)(const TxrArea&, uint16_t, uint16_t, uint16_t, TxrColour, TxrColour);
+using Scatter = void (*)(const Area&, uint16_t, uint16_t, uint16_t, Colour, Colour);
 
 // Four one-step strokes of `scatter` from `seed` on a black 23 x 11 canvas,
 // colours A = red and B = blue. Each stroke reseeds with the next of a base
 // drawn first, then draws x, y, direction and steps; `colour` draws the rest.
-template <typename Colour>
-void expect_one_step_strokes(uint16_t seed, Scatter scatter, Colour colour) {
+template <typename DrawColour>
+void expect_one_step_strokes(uint16_t seed, Scatter scatter, DrawColour colour) {
   const uint16_t width = 23, rows = 11;
   Canvas canvas(width, rows, {0, 0, 0});
   txr_seed(seed);
@@ -132,7 +132,7 @@ void expect_one_step_strokes(uint16_t seed, Scatter scatter, Colour colour) {
     expected.push_back({x, y, colour()});
   }
   txr_seed(seed);
-  scatter(canvas.area(), 4, 1, 1, TxrColour{255, 0, 0}, TxrColour{0, 0, 255});
+  scatter(canvas.area(), 4, 1, 1, Colour{255, 0, 0}, Colour{0, 0, 255});
   for (const Stroke& s : expected) EXPECT_EQ(canvas.at(s.x, s.y), s.bgr) << s.x << "," << s.y;
 }
 
@@ -166,7 +166,7 @@ TEST(StrokeScatter, BranchesDrawColourThenRowThenColumn) {
   const int y = txr_random() % rows;
   const int x = txr_random() % width;
   txr_seed(77);
-  txr_branches(canvas.area(), 2.0 / 3.0, 3, 1, 1, 1, TxrColour{200, 100, 40}, TxrColour{0, 100, 100});
+  txr_branches(canvas.area(), 2.0 / 3.0, 3, 1, 1, 1, Colour{200, 100, 40}, Colour{0, 100, 100});
   const Points changed = canvas.changed({0, 0, 0});
   ASSERT_EQ(changed.size(), 1u);
   const auto [cx, cy] = *changed.begin();
@@ -183,17 +183,17 @@ TEST(StrokeScatter, ReversedStepRangesAreOrdered) {
   for (Scatter scatter : scatters) {
     Canvas forward(19, 17), reversed(19, 17);
     txr_seed(9);
-    scatter(forward.area(), 30, 5, 10, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+    scatter(forward.area(), 30, 5, 10, Colour{250, 30, 0}, Colour{0, 90, 240});
     txr_seed(9);
-    scatter(reversed.area(), 30, 10, 5, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+    scatter(reversed.area(), 30, 10, 5, Colour{250, 30, 0}, Colour{0, 90, 240});
     EXPECT_EQ(forward.bytes(), reversed.bytes());
     EXPECT_FALSE(forward.changed().empty());
   }
   Canvas forward(19, 17), reversed(19, 17);
   txr_seed(9);
-  txr_branches(forward.area(), 2.0 / 3.0, 4, 30, 4, 5, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+  txr_branches(forward.area(), 2.0 / 3.0, 4, 30, 4, 5, Colour{250, 30, 0}, Colour{0, 90, 240});
   txr_seed(9);
-  txr_branches(reversed.area(), 2.0 / 3.0, 4, 30, 5, 4, TxrColour{250, 30, 0}, TxrColour{0, 90, 240});
+  txr_branches(reversed.area(), 2.0 / 3.0, 4, 30, 5, 4, Colour{250, 30, 0}, Colour{0, 90, 240});
   EXPECT_EQ(forward.bytes(), reversed.bytes()) << "max = min - 1 must not divide by zero either";
 }
 
@@ -202,7 +202,7 @@ TEST(StrokeScatter, CountZeroDrawsOnlyTheBase) {
   txr_skip_random(1);
   const uint16_t second = txr_random();
   Canvas canvas(5, 4);
-  const TxrArea area = canvas.area();
+  const Area area = canvas.area();
   for (int which = 0; which < 4; ++which) {
     txr_seed(4);
     if (which == 0) txr_strokes_blend(area, 0, 1, 9, kRed, kRed);
@@ -223,11 +223,11 @@ TEST(StrokeScatter, NothingIsWrittenOutsideTheArea) {
   const Case cases[] = {/* 0 */ {40, 90}, /* 1 */ {0, 65535}, /* 2 */ {65535, 0}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     Canvas canvas(5, 3);
-    const TxrArea area = canvas.area();
+    const Area area = canvas.area();
     txr_seed(static_cast<uint16_t>(i));
-    txr_strokes_blend(area, 20, cases[i].min_steps, cases[i].max_steps, kRed, TxrColour{0, 0, 255});
-    txr_strokes_range(area, 20, cases[i].min_steps, cases[i].max_steps, kRed, TxrColour{0, 0, 255});
-    txr_branches(area, 2.0 / 3.0, 7, 20, cases[i].min_steps, cases[i].max_steps, kRed, TxrColour{0, 0, 255});
+    txr_strokes_blend(area, 20, cases[i].min_steps, cases[i].max_steps, kRed, Colour{0, 0, 255});
+    txr_strokes_range(area, 20, cases[i].min_steps, cases[i].max_steps, kRed, Colour{0, 0, 255});
+    txr_branches(area, 2.0 / 3.0, 7, 20, cases[i].min_steps, cases[i].max_steps, kRed, Colour{0, 0, 255});
     txr_strokes_grid(area, 50, 0, 0, kRed);
     EXPECT_TRUE(canvas.guards_intact()) << "case " << i;
     EXPECT_FALSE(canvas.changed().empty()) << "case " << i;

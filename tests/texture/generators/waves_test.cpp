@@ -20,7 +20,7 @@ struct Profile {
   explicit Profile(const std::vector<int>& fields) : Profile(static_cast<uint16_t>(fields.size())) {
     for (size_t i = 0; i < fields.size(); ++i) bytes[3 * i] = static_cast<uint8_t>(fields[i]);
   }
-  TxrArea area() { return TxrArea{bytes.data(), 0, static_cast<uint16_t>(bytes.size() / 3), 1}; }
+  Area area() { return Area{bytes.data(), 0, static_cast<uint16_t>(bytes.size() / 3), 1}; }
   std::vector<int> fields() const {
     std::vector<int> out;
     for (size_t i = 0; i < bytes.size(); i += 3) out.push_back(bytes[i]);
@@ -29,7 +29,7 @@ struct Profile {
 };
 
 TEST(WaveRows, EachFormOverOneCycle) {
-  using Rows = void (*)(const TxrArea&, double, uint16_t);
+  using Rows = void (*)(const Area&, double, uint16_t);
   struct Case {
     Rows rows;
     uint16_t n;
@@ -54,7 +54,7 @@ TEST(WaveRows, FurtherRowsCopyTheWholeFirstRow) {
   const uint16_t stride = 14;  // 4 pixels and 2 bytes of padding
   std::vector<uint8_t> bytes(stride * 3);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i + 1);
-  txr_sine_rows(TxrArea{bytes.data(), stride, 4, 3}, 1.0, 0);
+  txr_sine_rows(Area{bytes.data(), stride, 4, 3}, 1.0, 0);
   const std::vector<uint8_t> first(bytes.begin(), bytes.begin() + stride);
   EXPECT_EQ(first[0], 127);
   EXPECT_EQ(first[3], 254);
@@ -63,7 +63,7 @@ TEST(WaveRows, FurtherRowsCopyTheWholeFirstRow) {
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 2 * stride, bytes.end()), first);
 
   std::vector<uint8_t> none{9, 9, 9};
-  txr_sine_rows(TxrArea{none.data(), 3, 1, 0}, 1.0, 0);
+  txr_sine_rows(Area{none.data(), 3, 1, 0}, 1.0, 0);
   EXPECT_EQ(none, (std::vector<uint8_t>{9, 9, 9}));
 }
 
@@ -122,16 +122,16 @@ TEST(WaveTransfers, IndexRunsOnAcrossRowsAndFieldSetsThePhase) {
     // k pi / 6 for k = 0..5: a restart per row would repeat 255, 220, 127.
     const std::vector<uint8_t> source = two_rows({0, 0, 0, 0, 0, 0});
     std::vector<uint8_t> destination = two_rows({1, 1, 1, 1, 1, 1});
-    txr_cos_transfer(TxrArea{destination.data(), stride, 3, 2}, source.data(), 0.25);
+    txr_cos_transfer(Area{destination.data(), stride, 3, 2}, source.data(), 0.25);
     EXPECT_EQ(fields_of(destination), (std::vector<int>{255, 220, 127, 0, 127, 220}));
     EXPECT_EQ(destination[1], 0x33);
   }
   {
     const std::vector<uint8_t> source = two_rows({0, 64, 128, 255, 191, 30});
     std::vector<uint8_t> destination = two_rows({});
-    txr_sin_transfer(TxrArea{destination.data(), stride, 3, 2}, source.data(), 0.0);
+    txr_sin_transfer(Area{destination.data(), stride, 3, 2}, source.data(), 0.0);
     EXPECT_EQ(fields_of(destination), (std::vector<int>{127, 217, 254, 127, 217, 173}));
-    txr_sin_transfer(TxrArea{destination.data(), stride, 3, 2}, source.data(), 0.5);
+    txr_sin_transfer(Area{destination.data(), stride, 3, 2}, source.data(), 0.5);
     EXPECT_EQ(fields_of(destination), (std::vector<int>{127, 250, 62, 126, 159, 47}));
   }
 }
@@ -173,7 +173,7 @@ TEST(WeaveCombine, BlendsTheFourProfilesTowardTheirEdges) {
   Profile p1(std::vector<int>{200, 190, 180, 170, 160}), p3(std::vector<int>{0, 10, 20, 30, 40});
   Profile p2(std::vector<int>{50, 60, 70}), p4(std::vector<int>{100, 110, 120});
   std::vector<uint8_t> area(3 * 5 * 3, 0x44);
-  txr_weave_combine(TxrArea{area.data(), 15, 5, 3}, p1.bytes.data(), p2.bytes.data(), p3.bytes.data(), p4.bytes.data());
+  txr_weave_combine(Area{area.data(), 15, 5, 3}, p1.bytes.data(), p2.bytes.data(), p3.bytes.data(), p4.bytes.data());
   EXPECT_EQ(field_rows(area, 5, 3),
             (std::vector<std::vector<int>>{{107, 98, 90, 82, 73}, {77, 72, 67, 62, 57}, {48, 46, 45, 43, 41}}));
   EXPECT_EQ(area[1], 0x44);
@@ -192,7 +192,7 @@ TEST(WeaveCombine, ConstantProfilesAndTheWeightsThatFallShort) {
     const uint16_t side = cases[i].side;
     Profile across(side, static_cast<uint8_t>(cases[i].value));
     std::vector<uint8_t> area(3u * side * side, 1);
-    txr_weave_combine(TxrArea{area.data(), static_cast<uint16_t>(3 * side), side, side}, across.bytes.data(),
+    txr_weave_combine(Area{area.data(), static_cast<uint16_t>(3 * side), side, side}, across.bytes.data(),
                       across.bytes.data(), across.bytes.data(), across.bytes.data());
     size_t wrong = 0;
     for (size_t k = 0; k < area.size(); k += 3) wrong += area[k] != cases[i].expected;
@@ -206,7 +206,7 @@ TEST(SinePlasma, DrawsFrequenciesThenPhasesAndWritesEveryChannel) {
   const uint16_t width = 7, rows = 5, stride = 3 * width + 3;
   std::vector<uint8_t> bytes(stride * rows, 0x77);
   txr_seed(42);
-  txr_sine_plasma(TxrArea{bytes.data(), stride, width, rows});
+  txr_sine_plasma(Area{bytes.data(), stride, width, rows});
   auto bgr = [&](int x, int y) {
     const uint8_t* p = &bytes[y * stride + 3 * x];
     return std::array<int, 3>{p[0], p[1], p[2]};

@@ -30,14 +30,14 @@ struct Picture {
       : bytes(size_t{s} * h), width(w), rows(h), stride(s) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 13 + 5);
   }
-  TxrArea area() { return TxrArea{bytes.data(), stride, width, rows}; }
+  Area area() { return Area{bytes.data(), stride, width, rows}; }
 };
 
 struct Profiles {
   std::vector<uint8_t> p1, p2, p3, p4, e;
   Profiles() : p1(3 * kWidth), p2(3 * kRows), p3(3 * kWidth), p4(3 * kRows), e(3 * kWidth) {}
-  static TxrArea of(std::vector<uint8_t>& v) { return TxrArea{v.data(), 0, static_cast<uint16_t>(v.size() / 3), 1}; }
-  void combine(const TxrArea& area) { txr_weave_combine(area, p1.data(), p2.data(), p3.data(), p4.data()); }
+  static Area of(std::vector<uint8_t>& v) { return Area{v.data(), 0, static_cast<uint16_t>(v.size() / 3), 1}; }
+  void combine(const Area& area) { txr_weave_combine(area, p1.data(), p2.data(), p3.data(), p4.data()); }
 };
 
 double jitter() { return (txr_random() % 1001 - 500) * 0.002; }
@@ -45,7 +45,7 @@ double jitter() { return (txr_random() % 1001 - 500) * 0.002; }
 const double kPi = 4.0 * std::atan(1.0);
 
 // The same weave put together from its pieces.
-void sine_weave_by_hand(const TxrArea& area, double base, bool tangent) {
+void sine_weave_by_hand(const Area& area, double base, bool tangent) {
   Profiles p;
   txr_seed(txr_random());
   (tangent ? txr_tangent_rows : txr_sine_rows)(Profiles::of(p.p3), base + jitter(), 0);
@@ -62,7 +62,7 @@ void stretched_line(Profiles& p, uint16_t seed, uint16_t decay) {
   txr_stretch_field(Profiles::of(p.e));
 }
 
-void fractal_weave_by_hand(const TxrArea& area, uint16_t percentage) {
+void fractal_weave_by_hand(const Area& area, uint16_t percentage) {
   Profiles p;
   const double m = kPi * percentage / 25;
   const uint16_t r = txr_random();
@@ -77,7 +77,7 @@ void fractal_weave_by_hand(const TxrArea& area, uint16_t percentage) {
   txr_stretch_field(area);
 }
 
-void fractal_cos_weave_by_hand(const TxrArea& area, uint16_t percentage) {
+void fractal_cos_weave_by_hand(const Area& area, uint16_t percentage) {
   Profiles p;
   const double m = kPi * percentage / 100;
   const uint16_t r = txr_random();
@@ -92,19 +92,19 @@ void fractal_cos_weave_by_hand(const TxrArea& area, uint16_t percentage) {
   p.combine(area);
 }
 
-using Weave = int16_t (*)(const TxrArea&, uint16_t);
+using Weave = int16_t (*)(const Area&, uint16_t);
 
 struct WeaveCase {
   const char* name;
   Weave weave;
-  void (*by_hand)(const TxrArea&, uint16_t);
+  void (*by_hand)(const Area&, uint16_t);
 };
 
 const WeaveCase kWeaves[] = {
     /* 0 */ {"sine", txr_weave_sine,
-             [](const TxrArea& a, uint16_t p) { sine_weave_by_hand(a, 2.0 * kPi * p / 100, false); }},
+             [](const Area& a, uint16_t p) { sine_weave_by_hand(a, 2.0 * kPi * p / 100, false); }},
     /* 1 */
-    {"tangent", txr_weave_tangent, [](const TxrArea& a, uint16_t p) { sine_weave_by_hand(a, kPi * p / 100, true); }},
+    {"tangent", txr_weave_tangent, [](const Area& a, uint16_t p) { sine_weave_by_hand(a, kPi * p / 100, true); }},
     /* 2 */ {"fractal", txr_weave_fractal, fractal_weave_by_hand},
     /* 3 */ {"fractal cos", txr_weave_fractal_cos, fractal_cos_weave_by_hand},
 };
@@ -180,7 +180,7 @@ TEST_F(SquareFractal, IsAStretchedFieldWithDecayFromThePercentage) {
     txr_seed(808);
     EXPECT_EQ(txr_square_fractal(made.area(), cases[i].percentage), 1);
     txr_seed(808);
-    txr_fractal_field(TxrPlane{expected.bytes.data(), stride, side}, 1000, cases[i].decay, cases[i].decay, 500, 500);
+    txr_fractal_field(Plane{expected.bytes.data(), stride, side}, 1000, cases[i].decay, cases[i].decay, 500, 500);
     txr_stretch_field(expected.area());
     EXPECT_EQ(made.bytes, expected.bytes) << "case " << i;
     const auto [lo, hi] = txr_field_range(made.area());

@@ -11,7 +11,7 @@ namespace pnv::texture {
 // A rectangle of 24-bit pixels: rows follow each other at `stride` bytes from
 // `base` (the first row in memory); each pixel is blue, green, red. A colour
 // table is an area with stride 0 and one row.
-struct TxrArea {
+struct Area {
   uint8_t* base = nullptr;
   uint16_t stride = 0;
   uint16_t width = 0;  // pixels per row
@@ -21,7 +21,7 @@ struct TxrArea {
 };
 
 // A colour as the parameter block gives it, each channel 0..255.
-struct TxrColour {
+struct Colour {
   uint8_t red = 0;
   uint8_t green = 0;
   uint8_t blue = 0;
@@ -30,10 +30,10 @@ struct TxrColour {
 // The call's colour table: 256 entries of blue, green, red plus one spare
 // entry, because the fractal line writes 2^8 + 1 values.
 inline constexpr unsigned kTableEntries = 256;
-using TxrColourTable = std::array<uint8_t, (kTableEntries + 1) * 3>;
+using ColourTable = std::array<uint8_t, (kTableEntries + 1) * 3>;
 
-inline TxrArea table_area(TxrColourTable& table, unsigned first = 0, unsigned count = kTableEntries) {
-  return TxrArea{table.data() + 3 * first, 0, static_cast<uint16_t>(count), 1};
+inline Area table_area(ColourTable& table, unsigned first = 0, unsigned count = kTableEntries) {
+  return Area{table.data() + 3 * first, 0, static_cast<uint16_t>(count), 1};
 }
 
 // 16-bit arithmetic the way the engine's words wrap.
@@ -49,13 +49,13 @@ inline constexpr uint8_t clamp_byte(int32_t v) { return static_cast<uint8_t>(v <
 
 // pct(x) = x * 255 div 100 with the product taken modulo 65536; 0..255 for
 // the expected inputs 0..100. A colour channel keeps its low 8 bits.
-inline constexpr uint16_t txr_pct(uint16_t word) { return mul16(word, 255) / 100; }
+inline constexpr uint16_t pct(uint16_t word) { return mul16(word, 255) / 100; }
 
 // Row strides are 16-bit: 21844 pixels of 3 bytes is the widest row that fits.
 inline constexpr uint32_t kLargestStride = 0xFFFF;
 inline bool stride_fits(uint32_t pixels) { return PnvDibRowStride(pixels, 24) <= kLargestStride; }
 
 // Row stride of a row of p 24-bit pixels, kept as 16 bits.
-inline uint16_t txr_row_stride(uint32_t pixels) { return u16(static_cast<uint32_t>(PnvDibRowStride(pixels, 24))); }
+inline uint16_t row_stride(uint32_t pixels) { return u16(static_cast<uint32_t>(PnvDibRowStride(pixels, 24))); }
 
 }  // namespace pnv::texture

@@ -19,28 +19,28 @@
 namespace pnv::texture {
 
 // Runs of draws split over threads take at least this many draws a part.
-inline constexpr uint64_t kTxrDrawsPerPart = uint64_t{1} << 20;
+inline constexpr uint64_t kDrawsPerPart = uint64_t{1} << 20;
 
 // Writes the next `count` draws after `state` to out[0..count) and returns
 // the state after them, exactly as `count` steps of the generator would.
-TxrRandomState txr_draw_block(TxrRandomState state, uint16_t* out, size_t count);
+RandomState draw_block(RandomState state, uint16_t* out, size_t count);
 
 // Draws skip .. skip + count - 1 after `origin` into out[0..count) on this
 // thread; returns the state after the last of them.
-TxrRandomState txr_draw_range(TxrRandomState origin, uint64_t skip, uint16_t* out, size_t count);
+RandomState draw_range(RandomState origin, uint64_t skip, uint16_t* out, size_t count);
 
 // The state `steps` draws after `state`, found without drawing the ones in
 // between where that is faster.
-TxrRandomState txr_state_after(TxrRandomState state, uint64_t steps);
+RandomState state_after(RandomState state, uint64_t steps);
 
 // The thread's next `count` draws, taken into a buffer at once; the thread's
 // generator moves on past them. When the buffer cannot be had, ok() is false
 // and nothing is drawn.
-class TxrDrawBuffer {
+class DrawBuffer {
  public:
-  explicit TxrDrawBuffer(size_t count);
-  TxrDrawBuffer(const TxrDrawBuffer&) = delete;
-  TxrDrawBuffer& operator=(const TxrDrawBuffer&) = delete;
+  explicit DrawBuffer(size_t count);
+  DrawBuffer(const DrawBuffer&) = delete;
+  DrawBuffer& operator=(const DrawBuffer&) = delete;
 
   bool ok() const { return m_draws != nullptr; }
   const uint16_t* data() const { return m_draws.get(); }

@@ -8,15 +8,15 @@
 
 namespace pnv::texture {
 
-class TxrScratchBlock {
+class ScratchBlock {
  public:
-  explicit TxrScratchBlock(uint32_t bytes, UINT flags = GMEM_MOVEABLE) : m_handle(GlobalAlloc(flags, bytes)) {
+  explicit ScratchBlock(uint32_t bytes, UINT flags = GMEM_MOVEABLE) : m_handle(GlobalAlloc(flags, bytes)) {
     if (m_handle != 0) m_data = static_cast<uint8_t*>(GlobalLock(m_handle));
     if (m_data == nullptr) release();
   }
-  ~TxrScratchBlock() { release(); }
-  TxrScratchBlock(const TxrScratchBlock&) = delete;
-  TxrScratchBlock& operator=(const TxrScratchBlock&) = delete;
+  ~ScratchBlock() { release(); }
+  ScratchBlock(const ScratchBlock&) = delete;
+  ScratchBlock& operator=(const ScratchBlock&) = delete;
 
   bool ok() const { return m_data != nullptr; }
   uint8_t* data() const { return m_data; }

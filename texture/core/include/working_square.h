@@ -10,7 +10,7 @@ namespace pnv::texture {
 
 // Header address + biSize + 4 * biClrUsed.
 uint8_t* txr_pixel_pointer(BITMAPINFOHEADER* header);
-uint32_t txr_pixel_offset(const BITMAPINFOHEADER* header);
+uint32_t pixel_offset(const BITMAPINFOHEADER* header);
 
 // Grows the locked block to side x side pixels. On success the block is
 // locked again (possibly at a new address); *header is updated to the new

@@ -8,7 +8,7 @@ namespace pnv::texture {
 
 // One byte of every 3-byte pixel of a square: element (r, c) lies at
 // base + r * stride + 3 * c.
-struct TxrPlane {
+struct Plane {
   uint8_t* base = nullptr;
   uint16_t stride = 0;
   uint16_t side = 0;
@@ -23,18 +23,18 @@ uint16_t txr_start_spacing(uint16_t lattice, uint16_t detail);
 void txr_index_map(uint16_t* map, uint16_t lattice, uint16_t side);
 // The coarse random seeding of the lattice points on the start spacing;
 // `map` is null when S = N.
-void txr_seed_lattice(const TxrPlane& plane, uint16_t lattice, uint16_t spacing, const uint16_t* map);
+void txr_seed_lattice(const Plane& plane, uint16_t lattice, uint16_t spacing, const uint16_t* map);
 
 // The index map of one generator run, held in a moveable global block that is
 // locked for the run and freed by the destructor. When S = N the map is the
 // identity and no block is taken. ok() is false when the block could not be
 // allocated or locked: the generator then returns without writing or drawing.
-class TxrLatticeMap {
+class LatticeMap {
  public:
-  explicit TxrLatticeMap(uint16_t side);
-  ~TxrLatticeMap();
-  TxrLatticeMap(const TxrLatticeMap&) = delete;
-  TxrLatticeMap& operator=(const TxrLatticeMap&) = delete;
+  explicit LatticeMap(uint16_t side);
+  ~LatticeMap();
+  LatticeMap(const LatticeMap&) = delete;
+  LatticeMap& operator=(const LatticeMap&) = delete;
 
   bool ok() const { return m_ok; }
   uint16_t lattice() const { return m_lattice; }
@@ -48,7 +48,7 @@ class TxrLatticeMap {
   bool m_ok = false;
 };
 
-void txr_fractal_field(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
+void txr_fractal_field(const Plane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
                        uint16_t bias2);
 
 }  // namespace pnv::texture

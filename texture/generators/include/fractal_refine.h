@@ -10,6 +10,6 @@ namespace pnv::texture {
 
 // Rewrites all three bytes of every pixel of the square in place; `weight` is
 // in thousandths. The four corners keep their values. Draws no random values.
-void txr_fractal_refine(const TxrPlane& area, uint16_t weight);
+void txr_fractal_refine(const Plane& area, uint16_t weight);
 
 }  // namespace pnv::texture

@@ -11,7 +11,7 @@ namespace pnv::texture {
 
 // One channel's range parameters, in thousandths, with the meaning they have
 // for the square fractal field.
-struct TxrFieldSet {
+struct FieldSet {
   uint16_t decay1 = 0;
   uint16_t decay2 = 0;
   uint16_t bias1 = 500;
@@ -20,7 +20,7 @@ struct TxrFieldSet {
 
 // `area.base` is byte 0 of pixel (0, 0); red is byte 2, green byte 1, blue
 // byte 0. The caller seeds the random source first.
-void txr_fractal_rgb(const TxrPlane& area, uint16_t detail, const TxrFieldSet& red, const TxrFieldSet& green,
-                     const TxrFieldSet& blue);
+void txr_fractal_rgb(const Plane& area, uint16_t detail, const FieldSet& red, const FieldSet& green,
+                     const FieldSet& blue);
 
 }  // namespace pnv::texture

@@ -9,9 +9,9 @@ namespace pnv::texture {
 
 // The walk runs down the last column; columns are derived right to left.
 // Needs at least two rows; with fewer nothing is written or drawn.
-void txr_grain_columns(const TxrArea& area);
+void txr_grain_columns(const Area& area);
 // The walk runs along the last row; rows are derived downward in memory.
 // Needs at least two columns; with fewer nothing is written or drawn.
-void txr_grain_rows(const TxrArea& area);
+void txr_grain_rows(const Area& area);
 
 }  // namespace pnv::texture

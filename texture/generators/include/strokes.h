@@ -16,27 +16,25 @@ namespace pnv::texture {
 
 // Plots the starting point and every in-area point of a `steps`-long walk in
 // one solid colour; one draw per step picks the turn.
-void txr_walk(const TxrArea& area, int16_t x, int16_t y, uint16_t direction, int16_t steps, TxrColour colour);
+void txr_walk(const Area& area, int16_t x, int16_t y, uint16_t direction, int16_t steps, Colour colour);
 
 // A walk whose turns stay within a band, that averages its colour into the
 // pixels it visits (not its starting point) and sprouts weaker, shorter
 // branches, each colour channel and length scaled by `ratio`.
-void txr_branch_walk(const TxrArea& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
-                     TxrColour colour, double ratio);
+void txr_branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y,
+                     Colour colour, double ratio);
 
 // `count` strokes of min..max steps (the bounds are ordered first), each in a
 // colour blended between a and b.
-void txr_strokes_blend(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
-                       TxrColour b);
+void txr_strokes_blend(const Area& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, Colour a, Colour b);
 // As txr_strokes_blend, each channel drawn independently between a and b.
-void txr_strokes_range(const TxrArea& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, TxrColour a,
-                       TxrColour b);
+void txr_strokes_range(const Area& area, uint16_t count, uint16_t min_steps, uint16_t max_steps, Colour a, Colour b);
 // `count` branching strokes with channels drawn between a and b.
-void txr_branches(const TxrArea& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps,
-                  uint16_t max_steps, TxrColour a, TxrColour b);
+void txr_branches(const Area& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps, uint16_t max_steps,
+                  Colour a, Colour b);
 // `walks` short diagonal walks from every point of a jittered grid whose
 // cells shrink as the spacing percentages (0..100) grow.
-void txr_strokes_grid(const TxrArea& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
-                      TxrColour colour);
+void txr_strokes_grid(const Area& area, uint16_t walks, uint16_t horizontal_percentage, uint16_t vertical_percentage,
+                      Colour colour);
 
 }  // namespace pnv::texture
