@@ -52,26 +52,10 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
   const uint64_t per_line = kChannels * uint64_t{cells};
+  run_pass(at, n, 0, u, cells + 1, 0, per_line,
+           [&](uint32_t begin, uint32_t end, auto& draws) { walk_row_midpoints(at, n, u, begin, end, point, draws); });
   run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      uint8_t* line = at.row(j * u);
-      for (uint32_t c = 0; c + 1 < n; c += u) {
-        const uint32_t left = at.column(c);
-        const uint32_t right = at.column(c + u);
-        point.put(line + at.column(c + h), draws,
-                  [&](uint32_t k) { return average2(line[left + k], line[right + k]); });
-      }
-    }
-  });
-  run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t column = at.column(j * u);
-      for (uint32_t r = 0; r + 1 < n; r += u) {
-        const uint8_t* top = at.row(r) + column;
-        const uint8_t* bottom = at.row(r + u) + column;
-        point.put(at.row(r + h) + column, draws, [&](uint32_t k) { return average2(top[k], bottom[k]); });
-      }
-    }
+    walk_column_midpoints(at, n, u, begin, end, point, draws);
   });
   run_pass(at, n, h, u, cells, h, per_line,
            [&](uint32_t begin, uint32_t end, auto& draws) { walk_centres(at, n, u, begin, end, point, draws); });

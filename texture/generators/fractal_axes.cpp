@@ -6,6 +6,7 @@
 
 #include "fractal_bands.h"
 #include "fractal_displacement.h"
+#include "fractal_walk.h"
 
 namespace pnv::texture {
 namespace {
@@ -25,36 +26,17 @@ void level(const Lattice& at, uint32_t n, uint32_t u, const BoundedOffset& rows,
            const BoundedOffset& centres) {
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
+  const GreyPoint along_rows(rows);
+  const GreyPoint along_columns(columns);
+  const GreyPoint centre(centres);
   run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      uint8_t* line = at.row(j * u);
-      for (uint32_t a = 0; a + u < n; a += u) {
-        line[at.column(a + h)] = rows.displace(average2(line[at.column(a)], line[at.column(a + u)]), draws.next());
-      }
-    }
+    walk_row_midpoints(at, n, u, begin, end, along_rows, draws);
   });
   run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t column = at.column(j * u);
-      for (uint32_t a = 0; a + u < n; a += u) {
-        at.row(a + h)[column] = columns.displace(average2(at.row(a)[column], at.row(a + u)[column]), draws.next());
-      }
-    }
+    walk_column_midpoints(at, n, u, begin, end, along_columns, draws);
   });
   run_pass(at, n, h, u, cells, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t a = j * u;
-      const uint8_t* top = at.row(a);
-      uint8_t* middle = at.row(a + h);
-      const uint8_t* bottom = at.row(a + u);
-      for (uint32_t b = 0; b + u < n; b += u) {
-        const uint32_t left = at.column(b);
-        const uint32_t centre = at.column(b + h);
-        const uint32_t right = at.column(b + u);
-        middle[centre] =
-            centres.displace(average4(top[centre], middle[left], bottom[centre], middle[right]), draws.next());
-      }
-    }
+    walk_inner_edges(at, n, u, h, h, begin, end, centre, draws);
   });
 }
 

@@ -51,6 +51,38 @@ class ColourPoint {
   const ChannelOffsets& m_offsets;
 };
 
+// Midpoints along the lattice rows j * u, j in [begin, end): the mean of the
+// two lattice points beside each.
+template <class Lattice, class Point, class Draws>
+void walk_row_midpoints(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin, uint32_t end, const Point& point,
+                        Draws& draws) {
+  const uint32_t h = u / 2;
+  for (uint32_t j = begin; j < end; ++j) {
+    uint8_t* line = at.row(j * u);
+    for (uint32_t c = 0; c + u < n; c += u) {
+      const uint32_t left = at.column(c);
+      const uint32_t right = at.column(c + u);
+      point.put(line + at.column(c + h), draws, [&](uint32_t k) { return average2(line[left + k], line[right + k]); });
+    }
+  }
+}
+
+// Midpoints down the lattice columns j * u, j in [begin, end), column by
+// column: the mean of the lattice points above and below.
+template <class Lattice, class Point, class Draws>
+void walk_column_midpoints(const Lattice& at, uint32_t n, uint32_t u, uint32_t begin, uint32_t end, const Point& point,
+                           Draws& draws) {
+  const uint32_t h = u / 2;
+  for (uint32_t j = begin; j < end; ++j) {
+    const uint32_t column = at.column(j * u);
+    for (uint32_t r = 0; r + u < n; r += u) {
+      const uint8_t* top = at.row(r) + column;
+      const uint8_t* bottom = at.row(r + u) + column;
+      point.put(at.row(r + h) + column, draws, [&](uint32_t k) { return average2(top[k], bottom[k]); });
+    }
+  }
+}
+
 // Cell centres of cells of side u on the lattice rows j * u, j in
 // [begin, end): the mean of the cell's four corners.
 template <class Lattice, class Point, class Draws>
@@ -97,8 +129,9 @@ void walk_borders(const Lattice& at, uint32_t n, uint32_t u, const Point& point,
 
 // Four-neighbour midpoints inside the border on the rows first_row + j * u,
 // j in [begin, end), at the columns first_column, first_column + u, ...: the
-// vertical edges (first_row = u / 2, first_column = u) or the horizontal ones
-// (first_row = u, first_column = u / 2).
+// vertical edges (first_row = u / 2, first_column = u), the horizontal ones
+// (first_row = u, first_column = u / 2), or the cell centres from the edge
+// midpoints around them (both u / 2).
 template <class Lattice, class Point, class Draws>
 void walk_inner_edges(const Lattice& at, uint32_t n, uint32_t u, uint32_t first_row, uint32_t first_column,
                       uint32_t begin, uint32_t end, const Point& point, Draws& draws) {
