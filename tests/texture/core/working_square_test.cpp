@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_block.h"
 #include "core_types.h"
 #include "kernel.h"
 #include "leak_check.h"
@@ -20,19 +21,10 @@ class WorkingSquare : public pnv::test::LeakCheckedTest {
  protected:
   void make_block(LONG width, LONG height, DWORD clr_used = 0) {
     m_offset = 40 + 4 * clr_used;
-    const DWORD size = m_offset + DWORD{row_stride(width)} * height;
-    m_handle = GlobalAlloc(GMEM_MOVEABLE, size);
+    m_handle = pnv::test::make_texture_block(width, height, clr_used, 24, GMEM_MOVEABLE,
+                                             [](DWORD k) { return static_cast<uint8_t>(k * 7 + 3); });
     ASSERT_NE(m_handle, 0);
     auto* p = static_cast<uint8_t*>(GlobalLock(m_handle));
-    for (DWORD k = 0; k < size; ++k) p[k] = static_cast<uint8_t>(k * 7 + 3);
-    BITMAPINFOHEADER h{};
-    h.biSize = 40;
-    h.biWidth = width;
-    h.biHeight = height;
-    h.biPlanes = 1;
-    h.biBitCount = 24;
-    h.biClrUsed = clr_used;
-    std::memcpy(p, &h, sizeof h);
     m_header = reinterpret_cast<BITMAPINFOHEADER*>(p);
     m_pixels = txr_pixel_pointer(m_header);
     m_prefix.assign(p, p + m_offset);
