@@ -23,10 +23,60 @@ void average_into(const Area& area, int16_t x, int16_t y, Colour colour) {
   p[2] = static_cast<uint8_t>((p[2] + colour.red + 1) / 2);
 }
 
-// The walk, handing each in-area point to plot(x, y, colour).
+// How far a point is from every point a walk can still plot, in steps: the
+// Chebyshev distance to the area on the 16-bit grid, whose coordinates wrap.
+// Past the largest signed coordinate nothing is inside (see inside()).
+uint32_t distance_to_area(const Area& area, int16_t x, int16_t y) {
+  const auto axis = [](int16_t v, uint16_t size) -> uint32_t {
+    const int16_t last = s16(size - 1);
+    if (last < 0) return UINT32_MAX;
+    const auto u = static_cast<uint16_t>(v);
+    if (u <= static_cast<uint16_t>(last)) return 0;
+    const uint32_t above = u - static_cast<uint32_t>(last);
+    const uint32_t below = 65536u - u;
+    return above < below ? above : below;
+  };
+  const uint32_t dx = axis(x, area.width), dy = axis(y, area.rows);
+  return dx > dy ? dx : dy;
+}
+
+// A walk only consumes draws once nothing it or its branches could still
+// plot lies inside the area: every later point of a walk with `steps` steps
+// left, its branches' included, is at most `steps` steps away. Such a walk
+// runs on as draws alone, so the walks around it still get theirs.
+template <class Draws>
+void skip_walk(int16_t steps, int16_t branch_at, double ratio, Draws& draws);
+
+template <class Draws>
+void skip_branch(int16_t steps, double ratio, Draws& draws) {
+  const int16_t branch_span = s16(steps + 1);
+  const uint16_t r = draws.next();
+  const int16_t branch_at = branch_span == 0 ? 0 : smod16(s16(r), branch_span);
+  draws.next();  // the band's low end
+  skip_walk(steps, branch_at, ratio, draws);
+}
+
+template <class Draws>
+void skip_walk(int16_t steps, int16_t branch_at, double ratio, Draws& draws) {
+  while (steps > 0) {
+    // The turns up to the next branch point, then the branch.
+    const int16_t plain = branch_at >= 0 && branch_at < steps ? s16(steps - branch_at) : steps;
+    for (int16_t i = 0; i < plain; ++i) draws.next();
+    steps = s16(steps - plain);
+    if (steps == branch_at) {
+      skip_branch(branch_at, ratio, draws);
+      branch_at = static_cast<int16_t>(branch_at * ratio);
+    }
+  }
+}
+
+// The walk, handing each in-area point to plot(x, y, colour). When the walk
+// can no longer reach the area it goes on as draws alone; with `may_stop`,
+// when nothing after it needs its draws, it stops there. Returns false when
+// it stopped.
 template <class Draws, class Plot>
-void branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y, Colour colour,
-                 double ratio, Draws& draws, Plot& plot) {
+bool branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t direction, int16_t x, int16_t y, Colour colour,
+                 double ratio, Draws& draws, Plot& plot, bool may_stop) {
   // The step at which the branch sprouts. A count of -1 would make the
   // divisor 0; such a walk has no steps, so its branch point does not matter.
   const int16_t branch_span = s16(steps + 1);
@@ -48,15 +98,27 @@ void branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t directi
     }
     w.turn(s);
     w.step();
-    if (inside(area, w.x, w.y)) plot(w.x, w.y, colour);
+    if (inside(area, w.x, w.y)) {
+      plot(w.x, w.y, colour);
+    } else if (steps > 0 && distance_to_area(area, w.x, w.y) > static_cast<uint32_t>(steps)) {
+      if (may_stop) return false;
+      if (steps == branch_at) {
+        skip_branch(branch_at, ratio, draws);
+        branch_at = static_cast<int16_t>(branch_at * ratio);
+      }
+      skip_walk(steps, branch_at, ratio, draws);
+      return true;
+    }
     if (steps == branch_at) {
       // The branch is shorter than what is left of this walk, so the
       // recursion ends whatever the ratio.
       const Colour weaker{scaled(colour.red, ratio), scaled(colour.green, ratio), scaled(colour.blue, ratio)};
-      branch_walk(area, branch_at, band, static_cast<uint16_t>(w.direction), w.x, w.y, weaker, ratio, draws, plot);
+      branch_walk(area, branch_at, band, static_cast<uint16_t>(w.direction), w.x, w.y, weaker, ratio, draws, plot,
+                  false);
       branch_at = static_cast<int16_t>(branch_at * ratio);
     }
   }
+  return true;
 }
 
 struct Strokes {
@@ -69,9 +131,11 @@ struct Strokes {
   Colour b;
 
   // Stroke number `seed`: its colour, start and length, then its walk.
-  // Returns the generator's state after it.
+  // Returns the generator's state after it when the stroke is the `last`:
+  // every other stroke's draws end with it, so it stops once it can no
+  // longer reach the area.
   template <class Plot>
-  RandomState stroke(uint16_t seed, Plot& plot) const {
+  RandomState stroke(uint16_t seed, Plot& plot, bool last) const {
     RandomChain draws(RandomState{seed, 0});
     Colour c;
     c.blue = draw_channel(draws, a.blue, b.blue);
@@ -81,13 +145,13 @@ struct Strokes {
     const int16_t x = draw_below(draws, area.width);
     const uint16_t direction = draws.next() & 7u;
     const int16_t steps = draw_steps(draws, min_steps, max_steps);
-    branch_walk(area, steps, band, direction, x, y, c, ratio, draws, plot);
+    branch_walk(area, steps, band, direction, x, y, c, ratio, draws, plot, !last);
     return draws.state();
   }
 
-  RandomState draw(uint16_t seed) const {
+  RandomState draw(uint16_t seed, bool last) const {
     auto plot = [this](int16_t x, int16_t y, Colour c) { average_into(area, x, y, c); };
-    return stroke(seed, plot);
+    return stroke(seed, plot, last);
   }
 };
 
@@ -102,8 +166,9 @@ constexpr uint32_t kMaxParts = 32;
 
 // One batch of strokes, seeds first .. first + count - 1 (16-bit), in parts
 // over threads; false (and nothing drawn) when the room for the points could
-// not be had. `after` gets the state after the batch's last stroke.
-bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t parts, RandomState* after) {
+// not be had. `after` gets the state after the batch's last stroke, which is
+// the call's `last` stroke or not.
+bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t parts, bool last, RandomState* after) {
   const Area& area = strokes.area;
   std::vector<Point> points[kMaxParts][kMaxParts];  // [part][band]
   bool failed[kMaxParts] = {};
@@ -115,7 +180,7 @@ bool draw_batch(const Strokes& strokes, uint16_t first, uint32_t count, uint32_t
     };
     try {
       for (uint32_t i = begin; i < end; ++i) {
-        const RandomState state = strokes.stroke(add16(first, static_cast<uint16_t>(i)), keep);
+        const RandomState state = strokes.stroke(add16(first, static_cast<uint16_t>(i)), keep, last && i + 1 == count);
         if (i + 1 == count) *after = state;
       }
     } catch (...) {
@@ -137,7 +202,7 @@ void txr_branch_walk(const Area& area, int16_t steps, int16_t band, uint16_t dir
                      Colour colour, double ratio) {
   RandomStream draws;
   auto plot = [&area](int16_t px, int16_t py, Colour c) { average_into(area, px, py, c); };
-  branch_walk(area, steps, band, direction, x, y, colour, ratio, draws, plot);
+  branch_walk(area, steps, band, direction, x, y, colour, ratio, draws, plot, false);
 }
 
 void txr_branches(const Area& area, double ratio, int16_t band, uint16_t count, uint16_t min_steps, uint16_t max_steps,
@@ -159,8 +224,10 @@ void txr_branches(const Area& area, double ratio, int16_t band, uint16_t count, 
   while (done < count) {
     const uint32_t batch = count - done < kBatch ? count - done : kBatch;
     const auto first = add16(base, static_cast<uint16_t>(done));
-    if (parts <= 1 || !draw_batch(strokes, first, batch, parts, &after)) {
-      for (uint32_t i = 0; i < batch; ++i) after = strokes.draw(add16(first, static_cast<uint16_t>(i)));
+    const bool last_batch = done + batch == count;
+    if (parts <= 1 || !draw_batch(strokes, first, batch, parts, last_batch, &after)) {
+      for (uint32_t i = 0; i < batch; ++i)
+        after = strokes.draw(add16(first, static_cast<uint16_t>(i)), last_batch && i + 1 == batch);
     }
     done += batch;
   }
