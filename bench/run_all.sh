@@ -22,7 +22,7 @@ load
 echo
 echo "== The texture tool as a whole process against dd writing the same bytes"
 load
-python3 "$here/texture/tool_floor.py" "$build"
+python3 "$here/tool_floor.py" "$build"
 
 echo
 echo "== Style 13 against ImageMagick and the floor, in one run"

@@ -12,19 +12,11 @@ import argparse
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
+from compare_plasma import wall_time
+
 TARGET = 1.5  # the tool at most this many times dd
-
-
-def best_wall_time(args, repeat: int) -> float:
-    best = float("inf")
-    for _ in range(repeat):
-        start = time.perf_counter()
-        subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        best = min(best, time.perf_counter() - start)
-    return best
 
 
 def main() -> int:
@@ -45,9 +37,9 @@ def main() -> int:
         size = f"{args.size}x{args.size}"
         render = [str(tool), "render", "--style", "13", "--size", size, "-o", str(out)]
         subprocess.run(render, check=True)  # the file exists and is in the page cache for dd
-        tool_time = best_wall_time(render, args.repeat)
-        dd_small = best_wall_time(["dd", f"if={out}", f"of={copy}", "status=none"], args.repeat)
-        dd_large = best_wall_time(["dd", f"if={out}", f"of={copy}", "bs=1M", "status=none"], args.repeat)
+        tool_time = wall_time(render, args.repeat)
+        dd_small = wall_time(["dd", f"if={out}", f"of={copy}", "status=none"], args.repeat)
+        dd_large = wall_time(["dd", f"if={out}", f"of={copy}", "bs=1M", "status=none"], args.repeat)
         file_bytes = out.stat().st_size
 
     print(f"\nThe texture tool against dd, {size}, {file_bytes} bytes written to {args.folder or 'a temporary folder'}:")
