@@ -4,6 +4,7 @@
 #include "memory_interface.h"
 
 #include "fatal_report.h"
+#include "foundation/export_guard.h"
 
 namespace {
 
@@ -25,43 +26,47 @@ MEMHANDLE mem_realloc(MEMHANDLE handle, DWORD size) { return MemRealloc(handle, 
 }  // namespace pnv::utl
 
 extern "C" PNV_API WORD UTLINTERNALALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
-                                                   LPCSTR module, INT16 line) {
-  *pointer = nullptr;
-  *handle = pnv::utl::mem_alloc(size);
-  if (*handle == 0) {
-    report_fatal(UIMSG_COND_ALLOC, module, line, true);
-    return 0;
-  }
-  *pointer = MemLock(*handle, MEM_LOCK_WRITE);
-  if (*pointer == nullptr) {
-    report_fatal(UIMSG_COND_LOCK, module, line, true);
-    MemFree(*handle);
-    *handle = 0;
-    return 0;
-  }
-  return 1;
+                                                   LPCSTR module, INT16 line) noexcept {
+  return pnv::utl::guarded(0, [&]() -> WORD {
+    *pointer = nullptr;
+    *handle = pnv::utl::mem_alloc(size);
+    if (*handle == 0) {
+      report_fatal(UIMSG_COND_ALLOC, module, line, true);
+      return 0;
+    }
+    *pointer = MemLock(*handle, MEM_LOCK_WRITE);
+    if (*pointer == nullptr) {
+      report_fatal(UIMSG_COND_LOCK, module, line, true);
+      MemFree(*handle);
+      *handle = 0;
+      return 0;
+    }
+    return 1;
+  });
 }
 
 extern "C" PNV_API WORD UTLINTERNALREALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
-                                                     LPCSTR module, INT16 line) {
-  MemUnlock(*handle);
-  // The old address is stale from here on, whatever happens next.
-  *pointer = nullptr;
-  const MEMHANDLE resized = pnv::utl::mem_realloc(*handle, size);
-  if (resized == 0) {
-    report_fatal(UIMSG_COND_RESIZE, module, line, true);
-    return 0;
-  }
-  *handle = resized;
-  *pointer = MemLock(resized, MEM_LOCK_WRITE);
-  if (*pointer == nullptr) {
-    report_fatal(UIMSG_COND_LOCK, module, line, true);
-    return 0;
-  }
-  return 1;
+                                                     LPCSTR module, INT16 line) noexcept {
+  return pnv::utl::guarded(0, [&]() -> WORD {
+    MemUnlock(*handle);
+    // The old address is stale from here on, whatever happens next.
+    *pointer = nullptr;
+    const MEMHANDLE resized = pnv::utl::mem_realloc(*handle, size);
+    if (resized == 0) {
+      report_fatal(UIMSG_COND_RESIZE, module, line, true);
+      return 0;
+    }
+    *handle = resized;
+    *pointer = MemLock(resized, MEM_LOCK_WRITE);
+    if (*pointer == nullptr) {
+      report_fatal(UIMSG_COND_LOCK, module, line, true);
+      return 0;
+    }
+    return 1;
+  });
 }
 
-extern "C" PNV_API WORD UTLUNLOCKANDFREEMEM(MEMHANDLE FAR* handle) {
+extern "C" PNV_API WORD UTLUNLOCKANDFREEMEM(MEMHANDLE FAR* handle) noexcept {
   MemUnlock(*handle);
   const WORD result = MemFree(*handle);
   *handle = 0;
