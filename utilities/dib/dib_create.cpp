@@ -3,7 +3,7 @@
 
 #include "dib.h"
 #include "dib_block.h"
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -27,7 +27,7 @@ LONG signed_word(WORD value) { return static_cast<INT16>(value); }
 using namespace pnv::utl::dib;
 
 extern "C" PNV_API HGLOBAL DIB_CREATEDIB(LONG width, LONG height, INT16 bits) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HGLOBAL {
+  return pnv::guarded(0, [&]() -> HGLOBAL {
     BITMAPINFOHEADER info{};
     info.biSize = kInfoHeaderSize;
     info.biWidth = width;
@@ -47,7 +47,7 @@ extern "C" PNV_API HGLOBAL DIB_CREATEDIB(LONG width, LONG height, INT16 bits) no
 }
 
 extern "C" PNV_API WORD DIB_DIBINFO(HGLOBAL dib, BITMAPINFOHEADER FAR* info_header) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     const DibBlock block(dib);
     if (!block.has_header()) return 0;
     *info_header = block.header();
@@ -56,7 +56,7 @@ extern "C" PNV_API WORD DIB_DIBINFO(HGLOBAL dib, BITMAPINFOHEADER FAR* info_head
 }
 
 extern "C" PNV_API WORD DIB_ISDIBVALID(HGLOBAL dib) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     const DibBlock block(dib);
     if (!block.has_header()) return 0;
     const BITMAPINFOHEADER info = block.header();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "dib.h"
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 

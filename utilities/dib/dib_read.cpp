@@ -4,8 +4,8 @@
 
 #include "dib.h"
 #include "dib_block.h"
+#include "export_guard.h"
 #include "file_pieces.h"
-#include "foundation/export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -76,7 +76,7 @@ using namespace pnv::utl::dib;
 
 extern "C" PNV_API WORD DIB_READBMPINFOFROMFILE(HFILE file, DWORD reserved, BITMAPFILEHEADER FAR* file_header,
                                                 BITMAPINFOHEADER FAR* info_header, HGLOBAL FAR* palette) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     if (file == HFILE_ERROR) return 0;
     if (!read_header(file, file_header, kFileHeaderSize) || file_header->bfType != kFileType) return 0;
     if (!read_header(file, info_header, kInfoHeaderSize)) return 0;
@@ -91,11 +91,11 @@ extern "C" PNV_API WORD DIB_READBMPINFOFROMFILE(HFILE file, DWORD reserved, BITM
 }
 
 extern "C" PNV_API HGLOBAL DIB_READDIBBITS(HGLOBAL dib, HFILE file, DWORD reserved) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HGLOBAL { return read_pixels(dib, file) ? dib : 0; });
+  return pnv::guarded(0, [&]() -> HGLOBAL { return read_pixels(dib, file) ? dib : 0; });
 }
 
 extern "C" PNV_API WORD DIB_LOADFILE_BMP(HFILE file, HGLOBAL FAR* dib, WORD pixels) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     *dib = 0;
     // Header bytes a short file does not supply read as zero.
     BITMAPFILEHEADER file_header{};

@@ -2,7 +2,7 @@
 // condition code, the reporting module and the line.
 #include "fatal_report.h"
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "kernel.h"
 #include "library_instance.h"
 #include "pnvutl40_ids.h"
@@ -58,7 +58,7 @@ void forget_fatal_report_texts() { g_texts = FatalTexts{}; }
 
 extern "C" PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 line, LPCSTR product,
                                           WORD memory) noexcept {
-  return pnv::utl::guarded(0, [&]() -> INT16 {
+  return pnv::guarded(0, [&]() -> INT16 {
     using namespace pnv::utl;
     char label[kModuleSize];
     module_label(module, label);

@@ -3,8 +3,8 @@
 // points at the code that wanted the memory.
 #include "memory_interface.h"
 
+#include "export_guard.h"
 #include "fatal_report.h"
-#include "foundation/export_guard.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ MEMHANDLE mem_realloc(MEMHANDLE handle, DWORD size) { return MemRealloc(handle, 
 
 extern "C" PNV_API WORD UTLINTERNALALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
                                                    LPCSTR module, INT16 line) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     *pointer = nullptr;
     *handle = pnv::utl::mem_alloc(size);
     if (*handle == 0) {
@@ -47,7 +47,7 @@ extern "C" PNV_API WORD UTLINTERNALALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void F
 
 extern "C" PNV_API WORD UTLINTERNALREALLOCANDLOCKMEM(MEMHANDLE FAR* handle, void FAR* FAR* pointer, DWORD size,
                                                      LPCSTR module, INT16 line) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     MemUnlock(*handle);
     // The old address is stale from here on, whatever happens next.
     *pointer = nullptr;

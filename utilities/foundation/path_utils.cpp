@@ -1,7 +1,7 @@
 // Path composition and shortening.
 #include <cstring>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "kernel.h"
 #include "library_instance.h"
 #include "path_text.h"
@@ -29,13 +29,13 @@ extern "C" {
 PNV_API BOOL UTLISFULLPATHNAME(LPCSTR path) noexcept { return path[0] != '\0' && path[1] == ':' && path[2] == '\\'; }
 
 PNV_API void UTLADDSLASHTOENDOFSTRING(LPSTR text) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     if (!ends_in_backslash(text)) std::strcat(text, "\\");
   });
 }
 
 PNV_API void UTLMAKEFILENAME(LPCSTR directory, LPCSTR name, LPSTR path) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     // Built in a buffer of the result's size: a directory and name too long
     // together are cut rather than written past the caller's buffer.
     char work[UTL_PATH_BUFFER_SIZE];
@@ -48,7 +48,7 @@ PNV_API void UTLMAKEFILENAME(LPCSTR directory, LPCSTR name, LPSTR path) noexcept
 }
 
 PNV_API BOOL UTLCORRECTPATHNAMELENGTH(LPSTR path, INT16 max_length) noexcept {
-  return pnv::utl::guarded(FALSE, [&]() -> BOOL {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
     const int length = lstrlen(path);
     if (max_length >= length) return FALSE;
     char ellipsis[kEllipsisSize];

@@ -1,7 +1,7 @@
 // Rectangles in the suite's y-up convention: top is the larger y.
 #include <algorithm>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "utils.h"
 
 namespace {

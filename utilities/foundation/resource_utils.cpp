@@ -1,5 +1,5 @@
 // Raw-data resources of a module, loaded and locked in one step.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "kernel.h"
 #include "utils.h"
 
@@ -7,7 +7,7 @@ extern "C" {
 
 PNV_API void FAR* VRNGETRESOURCE(HINSTANCE instance, DWORD unused1, WORD unused2, WORD id, HGLOBAL FAR* resource,
                                  void FAR* FAR* data) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> void FAR* {
+  return pnv::guarded(nullptr, [&]() -> void FAR* {
     *resource = 0;
     *data = nullptr;
     const HRSRC found = FindResource(instance, MAKEINTRESOURCE(id), RT_RCDATA);

@@ -2,7 +2,7 @@
 // double-byte character is never taken for a character of its own.
 #include <cstring>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "string_scan.h"
 #include "utils.h"
 
@@ -52,7 +52,7 @@ PNV_API BYTE UTLREMOVESPACES(LPSTR text) noexcept {
 }
 
 PNV_API void UTLREMOVELEADINGSPACES(LPSTR text) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     const char* first = text;
     while (is_blank(*first)) ++first;
     if (first != text) std::memmove(text, first, std::strlen(first) + 1);
@@ -88,7 +88,7 @@ PNV_API LPSTR UTL_FSTRRCHR(LPCSTR text, WORD character) noexcept {
 }
 
 PNV_API LPSTR UTL_FSTRPBRK(LPCSTR text, LPCSTR set) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> LPSTR {
+  return pnv::guarded(nullptr, [&]() -> LPSTR {
     for (const char* p = text; *p != '\0'; p = next_char(p)) {
       if (char_in_set(p, set)) return const_cast<LPSTR>(p);
     }
@@ -97,7 +97,7 @@ PNV_API LPSTR UTL_FSTRPBRK(LPCSTR text, LPCSTR set) noexcept {
 }
 
 PNV_API LPSTR UTL_FSTRTOK(LPSTR text, LPCSTR delimiters) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> LPSTR {
+  return pnv::guarded(nullptr, [&]() -> LPSTR {
     char* token = text ? text : g_token_continuation;
     g_token_continuation = nullptr;
     if (!token) return nullptr;

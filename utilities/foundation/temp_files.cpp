@@ -1,5 +1,5 @@
 // The exported temporary-file functions over the shared table.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "temp_file_table.h"
 #include "tmpfile.h"
 
@@ -66,7 +66,7 @@ void delete_current_name() { OpenFile(state().current_name, &state().open_record
 extern "C" {
 
 PNV_API WORD TMPSTARTUPTMPFILEMAN(void) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     TempFileState& s = state();
     if (s.startups == 0 && !create_table()) return 0;
     ++s.startups;
@@ -75,7 +75,7 @@ PNV_API WORD TMPSTARTUPTMPFILEMAN(void) noexcept {
 }
 
 PNV_API void TMPSHUTDOWNTMPFILEMAN(void) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     TempFileState& s = state();
     if (s.startups == 0) return;
     if (--s.startups != 0) return;
@@ -86,7 +86,7 @@ PNV_API void TMPSHUTDOWNTMPFILEMAN(void) noexcept {
 }
 
 PNV_API HMMIO TMPCREATETMPFILE(INT16 FAR* id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HMMIO {
+  return pnv::guarded(0, [&]() -> HMMIO {
     *id = 0;
     TempFileState& s = state();
     if (GetTempFileName(0, kPrefix, 0, s.current_name) == 0) return 0;
@@ -111,7 +111,7 @@ PNV_API HMMIO TMPCREATETMPFILE(INT16 FAR* id) noexcept {
 }
 
 PNV_API INT16 TMPDUPLICATETMPFILE(INT16 id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> INT16 {
+  return pnv::guarded(0, [&]() -> INT16 {
     Lookup found(id);
     if (!found) return 0;
     Entry e = found.entry();
@@ -122,7 +122,7 @@ PNV_API INT16 TMPDUPLICATETMPFILE(INT16 id) noexcept {
 }
 
 PNV_API INT16 TMPDELETETMPFILE(INT16 id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> INT16 {
+  return pnv::guarded(0, [&]() -> INT16 {
     Lookup found(id);
     if (!found) return 0;
     Entry e = found.entry();
@@ -137,7 +137,7 @@ PNV_API INT16 TMPDELETETMPFILE(INT16 id) noexcept {
 }
 
 PNV_API HMMIO TMPOPENTMPFILE(INT16 id, WORD write) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HMMIO {
+  return pnv::guarded(0, [&]() -> HMMIO {
     Lookup found(id);
     if (!found) return 0;
     return open_current_name(write);
@@ -145,7 +145,7 @@ PNV_API HMMIO TMPOPENTMPFILE(INT16 id, WORD write) noexcept {
 }
 
 PNV_API WORD TMPGETTMPFILENAME(INT16 id, LPSTR buffer, UINT size) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     Lookup found(id);
     if (!found) return 0;
     const UINT limit = size < kNameSize ? size : kNameSize;
@@ -158,7 +158,7 @@ PNV_API WORD TMPGETTMPFILENAME(INT16 id, LPSTR buffer, UINT size) noexcept {
 }
 
 PNV_API DWORD TMPREADFILETOMEM(INT16 id, void FAR* buffer, DWORD unused) noexcept {
-  return pnv::utl::guarded(0, [&]() -> DWORD {
+  return pnv::guarded(0, [&]() -> DWORD {
     const HMMIO file = TMPOPENTMPFILE(id, 0);
     if (file == 0) return 0;
     const LONG read = mmioRead(file, static_cast<HPSTR>(buffer), kReadToEnd);
@@ -169,7 +169,7 @@ PNV_API DWORD TMPREADFILETOMEM(INT16 id, void FAR* buffer, DWORD unused) noexcep
 }
 
 PNV_API INT16 TMPCREATEFILEFROMMEM(const void FAR* data, DWORD length) noexcept {
-  return pnv::utl::guarded(0, [&]() -> INT16 {
+  return pnv::guarded(0, [&]() -> INT16 {
     INT16 id = 0;
     const HMMIO file = TMPCREATETMPFILE(&id);
     if (file == 0) return 0;
@@ -184,7 +184,7 @@ PNV_API INT16 TMPCREATEFILEFROMMEM(const void FAR* data, DWORD length) noexcept 
 }
 
 PNV_API DWORD TMPGETTMPFILELENGTH(INT16 id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> DWORD {
+  return pnv::guarded(0, [&]() -> DWORD {
     const HMMIO file = TMPOPENTMPFILE(id, 0);
     if (file == 0) return 0;
     const LONG end = mmioSeek(file, 0, SEEK_END);
@@ -199,7 +199,7 @@ PNV_API LONG TMPSEEK(HMMIO file, INT16 origin, LONG offset) noexcept {
 }
 
 PNV_API WORD TMPCLOSEFILE(HMMIO file) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD { return mmioClose(file, 0) == 0 ? 1 : 0; });
+  return pnv::guarded(0, [&]() -> WORD { return mmioClose(file, 0) == 0 ? 1 : 0; });
 }
 
 PNV_API LONG TMPWRITEHUGE(HMMIO file, const void FAR* data, LONG count) noexcept {
@@ -211,7 +211,7 @@ PNV_API LONG TMPREADHUGE(HMMIO file, void FAR* buffer, LONG count) noexcept {
 }
 
 PNV_API HFILE TMPOPENDOSTMPFILE(INT16 id, UINT style) noexcept {
-  return pnv::utl::guarded(HFILE_ERROR, [&]() -> HFILE {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE {
     Lookup found(id);
     if (!found) return HFILE_ERROR;
     return OpenFile(found.name(), &state().open_record, style);
@@ -219,7 +219,7 @@ PNV_API HFILE TMPOPENDOSTMPFILE(INT16 id, UINT style) noexcept {
 }
 
 PNV_API HFILE TMPCREATEDOSTMPFILE(INT16 FAR* id, UINT style) noexcept {
-  return pnv::utl::guarded(HFILE_ERROR, [&]() -> HFILE {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE {
     const HMMIO file = TMPCREATETMPFILE(id);
     if (file == 0) return HFILE_ERROR;
     mmioClose(file, 0);

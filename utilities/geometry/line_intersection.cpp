@@ -1,8 +1,8 @@
 // Where two line segments cross.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "subpath.h"
 
 namespace pnv::utl::geometry {
@@ -53,7 +53,7 @@ extern "C" {
 
 PNV_API BOOL UTLLINEINTERSECTION(INT16 x1, INT16 y1, INT16 x2, INT16 y2, INT16 x3, INT16 y3, INT16 x4, INT16 y4,
                                  INT16 FAR* x, INT16 FAR* y) noexcept {
-  return pnv::utl::guarded(0, [&]() -> BOOL {
+  return pnv::guarded(0, [&]() -> BOOL {
     INT16 cx = 0;
     INT16 cy = 0;
     if (!pnv::utl::geometry::intersect({x1, y1, x2, y2}, {x3, y3, x4, y4}, cx, cy)) return 0;

@@ -1,6 +1,6 @@
 // Combining and inverting matrices.
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "matrix.h"
 
 namespace pnv::utl::geometry {
@@ -54,7 +54,7 @@ using namespace pnv::utl::geometry;
 extern "C" {
 
 PNV_API void UTLTRANSFORMMATRIX(LPUTLMATRIX a, LPCUTLMATRIX b) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     // b may be a itself.
     const UTLMATRIX second = *b;
     concatenate(*a, second);

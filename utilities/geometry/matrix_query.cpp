@@ -1,8 +1,8 @@
 // What a matrix does, read off the images of a few points.
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "matrix.h"
 
 namespace pnv::utl::geometry {
@@ -40,7 +40,7 @@ PNV_API INT16 UTLGETMATRIXROTATIONANGLE(LPCUTLMATRIX matrix) noexcept {
 }
 
 PNV_API void UTLGETMATRIXSCALEAMOUNT(LPCUTLMATRIX matrix, float FAR* sx, float FAR* sy) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     POINT probes[3] = {{0, 0}, {kProbeLength, 0}, {0, kProbeLength}};
     UTLTRANSFORMPOINT(probes, matrix, 3);
     *sx = probe_length(probes[0], probes[1]);

@@ -3,8 +3,8 @@
 // subpaths an odd number of times.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "matrix.h"
 #include "subpath.h"
 #include "utils.h"

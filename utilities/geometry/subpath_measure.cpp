@@ -2,8 +2,8 @@
 // with them.
 #include <utility>
 
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "subpath.h"
 
 extern "C" {

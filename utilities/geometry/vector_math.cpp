@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
-#include "foundation/export_guard.h"
 #include "matrix.h"
 
 namespace pnv::utl::geometry {
@@ -66,20 +66,20 @@ PNV_API LONG UTLCCMULT(LONG a, LONG b) noexcept { return fixed_mul(a, b); }
 PNV_API LONG UTLSQINT16(LONG n) noexcept { return sixteen_root(n); }
 
 PNV_API void UTLFABS(double x, double FAR* result) noexcept {
-  pnv::utl::guarded([&] { *result = x > -kNearZero && x < kNearZero ? 0.0 : std::fabs(x); });
+  pnv::guarded([&] { *result = x > -kNearZero && x < kNearZero ? 0.0 : std::fabs(x); });
 }
 
 PNV_API INT16 UTLGETFINEANGLEBETWEEN(POINT v, POINT a, POINT b) noexcept { return fine_angle(v, a, b); }
 
 PNV_API void UTLVECTORSUB(POINT p, POINT q, LPPOINT difference) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     difference->x = wrap16_sub(p.x, q.x);
     difference->y = wrap16_sub(p.y, q.y);
   });
 }
 
 PNV_API void UTLGETBBOX(const POINT FAR* points, INT16 count, LPRECT rect) noexcept {
-  pnv::utl::guarded([&] {
+  pnv::guarded([&] {
     if (count <= 0) {
       *rect = {0, 0, 0, 0};
       return;

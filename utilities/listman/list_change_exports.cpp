@@ -1,5 +1,5 @@
 // The block list's constructors and the exports that change a list.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "list_create.h"
 #include "list_edit.h"
 
@@ -36,21 +36,21 @@ bool in_range(INT16 index, WORD count) { return index >= 0 && index < count; }
 extern "C" {
 
 PNV_API HLIST LIST_CTOR(void) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HLIST { return create_list(LIST_SPAOFFSET, Shape::list); });
+  return pnv::guarded(0, [&]() -> HLIST { return create_list(LIST_SPAOFFSET, Shape::list); });
 }
 
 PNV_API HLIST LIST_CTOREXT(WORD spa_offset) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HLIST { return create_list(spa_offset, Shape::list); });
+  return pnv::guarded(0, [&]() -> HLIST { return create_list(spa_offset, Shape::list); });
 }
 
 PNV_API HLIST LIST_DUPCTOR(HLIST list) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HLIST { return duplicate_list(list); });
+  return pnv::guarded(0, [&]() -> HLIST { return duplicate_list(list); });
 }
 
 PNV_API WORD LIST_DTOR(HLIST list) noexcept { return list != 0 ? MemFree(list) : 0; }
 
 PNV_API INT16 LIST_PUSH(HLIST list, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (length == 0) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -60,15 +60,15 @@ PNV_API INT16 LIST_PUSH(HLIST list, const void FAR* data, WORD length) noexcept 
 }
 
 PNV_API INT16 LIST_POP(HLIST list, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return pop_at(list, false, buffer, size); });
+  return pnv::guarded(-1, [&]() -> INT16 { return pop_at(list, false, buffer, size); });
 }
 
 PNV_API INT16 LIST_POPOLDEST(HLIST list, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return pop_at(list, true, buffer, size); });
+  return pnv::guarded(-1, [&]() -> INT16 { return pop_at(list, true, buffer, size); });
 }
 
 PNV_API INT16 LIST_INSERT(HLIST list, INT16 index, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (length == 0) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -80,11 +80,11 @@ PNV_API INT16 LIST_INSERT(HLIST list, INT16 index, const void FAR* data, WORD le
 }
 
 PNV_API INT16 LIST_INSERTTOP(HLIST list, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return LIST_INSERT(list, 0, data, length); });
+  return pnv::guarded(-1, [&]() -> INT16 { return LIST_INSERT(list, 0, data, length); });
 }
 
 PNV_API INT16 LIST_PUTITH(HLIST list, INT16 index, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (length == 0) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -96,7 +96,7 @@ PNV_API INT16 LIST_PUTITH(HLIST list, INT16 index, const void FAR* data, WORD le
 }
 
 PNV_API INT16 LIST_REPLACEITH(HLIST list, INT16 index, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
     const WORD n = locked.view().count();
@@ -116,7 +116,7 @@ PNV_API INT16 LIST_REPLACEITH(HLIST list, INT16 index, const void FAR* data, WOR
 }
 
 PNV_API INT16 LIST_REMOVE(HLIST list, INT16 index, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
     const WORD n = locked.view().count();
@@ -129,7 +129,7 @@ PNV_API INT16 LIST_REMOVE(HLIST list, INT16 index, void FAR* buffer, WORD size) 
 }
 
 PNV_API INT16 LIST_DELETEITH(HLIST list, INT16 index, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
     const WORD n = locked.view().count();
@@ -142,7 +142,7 @@ PNV_API INT16 LIST_DELETEITH(HLIST list, INT16 index, void FAR* buffer, WORD siz
 }
 
 PNV_API INT16 LIST_INSERTATFREE(HLIST list, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (list == 0) {
       report(UIMSG_COND_BAD_ARGUMENT);
       return kFailed;

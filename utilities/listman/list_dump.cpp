@@ -2,7 +2,7 @@
 // through the debugging output.
 #include <cstdint>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "kernel.h"
 #include "list_lock.h"
 
@@ -88,16 +88,16 @@ INT16 dump_plist(HPLIST plist, bool verbose) {
 extern "C" {
 
 PNV_API INT16 DBUGSHOWLISTSUMMARY(HLIST list) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return dump_list(list, false); });
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_list(list, false); });
 }
 PNV_API INT16 DBUGSHOWLISTVERBOSE(HLIST list) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return dump_list(list, true); });
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_list(list, true); });
 }
 PNV_API INT16 DBUGSHOWPLISTSUMMARY(HPLIST plist) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return dump_plist(plist, false); });
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_plist(plist, false); });
 }
 PNV_API INT16 DBUGSHOWPLISTVERBOSE(HPLIST plist) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return dump_plist(plist, true); });
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_plist(plist, true); });
 }
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 // The block list's queries, searches and walks.
 #include <vector>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "list_edit.h"
 #include "list_search.h"
 
@@ -31,7 +31,7 @@ bool index_listed(const ListView& index_list, WORD index) {
 extern "C" {
 
 PNV_API INT16 LIST_GET(HLIST list, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (!argument_given(list != 0) || !argument_given(buffer != nullptr)) return kFailed;
     LockedList locked(list, MEM_LOCK_READ);
     if (!locked) return kFailed;
@@ -47,7 +47,7 @@ PNV_API INT16 LIST_GET(HLIST list, void FAR* buffer, WORD size) noexcept {
 }
 
 PNV_API INT16 LIST_GETITH(HLIST list, INT16 index, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (!argument_given(list != 0) || !argument_given(buffer != nullptr)) return kFailed;
     LockedList locked(list, MEM_LOCK_READ);
     if (!locked) return kFailed;
@@ -59,14 +59,14 @@ PNV_API INT16 LIST_GETITH(HLIST list, INT16 index, void FAR* buffer, WORD size) 
 }
 
 PNV_API INT16 LIST_SIZE(HLIST list) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 {
+  return pnv::guarded(-1, [&]() -> INT16 {
     LockedList locked(list, MEM_LOCK_READ);
     return locked ? static_cast<INT16>(locked.view().count()) : kFailed;
   });
 }
 
 PNV_API INT16 LIST_SIZEITH(HLIST list, INT16 index) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (!argument_given(list != 0)) return kFailed;
     LockedList locked(list, MEM_LOCK_READ);
     if (!locked || !in_range(index, locked.view().count())) return kFailed;
@@ -75,7 +75,7 @@ PNV_API INT16 LIST_SIZEITH(HLIST list, INT16 index) noexcept {
 }
 
 PNV_API INT16 LIST_EXISTITH(HLIST list, INT16 index) noexcept {
-  return pnv::utl::guarded(0, [&]() -> INT16 {
+  return pnv::guarded(0, [&]() -> INT16 {
     if (!argument_given(list != 0)) return 0;
     LockedList locked(list, MEM_LOCK_READ);
     if (!locked || !in_range(index, locked.view().count())) return 0;
@@ -85,7 +85,7 @@ PNV_API INT16 LIST_EXISTITH(HLIST list, INT16 index) noexcept {
 
 PNV_API INT16 LIST_FINDELEMENT(HLIST list, INT16 start, const void FAR* key, WORD key_length, WORD field_offset,
                                WORD field_length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (key == nullptr || key_length == 0 || key_length < DWORD{field_offset} + field_length) return kFailed;
     if (start < 0) return kFailed;
     LockedList locked(list, MEM_LOCK_READ);
@@ -95,7 +95,7 @@ PNV_API INT16 LIST_FINDELEMENT(HLIST list, INT16 start, const void FAR* key, WOR
 }
 
 PNV_API INT16 LIST_FINDCOMPLETEELEMENT(HLIST list, INT16 start, const void FAR* key, WORD key_length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (key == nullptr || start < 0) return kFailed;
     LockedList locked(list, MEM_LOCK_READ);
     if (!locked) return kFailed;
@@ -104,7 +104,7 @@ PNV_API INT16 LIST_FINDCOMPLETEELEMENT(HLIST list, INT16 start, const void FAR* 
 }
 
 PNV_API INT16 LIST_ENUM(HLIST list, LISTENUMPROC callback, DWORD user) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (callback == nullptr) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -120,7 +120,7 @@ PNV_API INT16 LIST_ENUM(HLIST list, LISTENUMPROC callback, DWORD user) noexcept 
 }
 
 PNV_API INT16 LIST_DELETEUNLISTEDELEMENTS(HLIST list, HLIST index_list) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     const INT16 n = LIST_SIZE(list);
     if (n < 0) return kFailed;
     // Decide everything first: an index list that cannot be read must not
@@ -138,19 +138,19 @@ PNV_API INT16 LIST_DELETEUNLISTEDELEMENTS(HLIST list, HLIST index_list) noexcept
 }
 
 PNV_API WORD LIST_LSIZE(const void FAR* locked_list) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     return locked_list ? ListView(static_cast<BYTE*>(const_cast<void*>(locked_list))).count() : 0;
   });
 }
 
 PNV_API WORD LIST_LLENGTH(const void FAR* locked_list) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     return locked_list ? ListView(static_cast<BYTE*>(const_cast<void*>(locked_list))).total_length() : 0;
   });
 }
 
 PNV_API void FAR* LIST_LGETITH(void FAR* locked_list, INT16 index, WORD FAR* length) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> void FAR* {
+  return pnv::guarded(nullptr, [&]() -> void FAR* {
     if (length != nullptr) *length = 0;
     auto* base = static_cast<BYTE*>(locked_list);
     const auto at = static_cast<WORD>(index);

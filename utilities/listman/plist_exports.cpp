@@ -1,5 +1,5 @@
 // The property list's constructors, changes and look-ups.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "list_create.h"
 #include "plist_edit.h"
 
@@ -24,17 +24,17 @@ BYTE* as_bytes(const void* p) { return static_cast<BYTE*>(const_cast<void*>(p));
 extern "C" {
 
 PNV_API HPLIST PLIST_CTOR(WORD spa_offset) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HPLIST { return create_list(spa_offset, Shape::plist); });
+  return pnv::guarded(0, [&]() -> HPLIST { return create_list(spa_offset, Shape::plist); });
 }
 
 PNV_API HPLIST PLIST_DUPCTOR(HPLIST plist) noexcept {
-  return pnv::utl::guarded(0, [&]() -> HPLIST { return duplicate_list(plist); });
+  return pnv::guarded(0, [&]() -> HPLIST { return duplicate_list(plist); });
 }
 
 PNV_API WORD PLIST_DTOR(HPLIST plist) noexcept { return plist != 0 ? MemFree(plist) : 0; }
 
 PNV_API INT16 PLIST_PUTPROP(HPLIST plist, WORD id, const void FAR* data, WORD length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     LockedList locked(plist, MEM_LOCK_WRITE, Shape::plist);
     if (!locked) return kFailed;
     // The walk stops at the first smaller id only when there is a value to
@@ -53,7 +53,7 @@ PNV_API INT16 PLIST_PUTPROP(HPLIST plist, WORD id, const void FAR* data, WORD le
 }
 
 PNV_API INT16 PLIST_UGETPROP(HPLIST plist, WORD id, void FAR* buffer, WORD size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     LockedList locked(plist, MEM_LOCK_READ, Shape::plist);
     if (!locked) return kFailed;
     WORD length = 0;
@@ -63,7 +63,7 @@ PNV_API INT16 PLIST_UGETPROP(HPLIST plist, WORD id, void FAR* buffer, WORD size)
 }
 
 PNV_API INT16 PLIST_EXISTPROP(HPLIST plist, WORD id) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 {
+  return pnv::guarded(-1, [&]() -> INT16 {
     LockedList locked(plist, MEM_LOCK_READ, Shape::plist);
     WORD length = 0;
     return locked && find_value(locked.view(), id, &length) != nullptr ? 1 : 0;
@@ -71,7 +71,7 @@ PNV_API INT16 PLIST_EXISTPROP(HPLIST plist, WORD id) noexcept {
 }
 
 PNV_API WORD PLIST_PROPSIZE(HPLIST plist, WORD id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     LockedList locked(plist, MEM_LOCK_READ, Shape::plist);
     WORD length = 0;
     if (locked) find_value(locked.view(), id, &length);
@@ -80,7 +80,7 @@ PNV_API WORD PLIST_PROPSIZE(HPLIST plist, WORD id) noexcept {
 }
 
 PNV_API WORD PLIST_GETWORDPROP(HPLIST plist, WORD id) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD {
+  return pnv::guarded(0, [&]() -> WORD {
     LockedList locked(plist, MEM_LOCK_READ, Shape::plist);
     if (!locked) return 0;
     WORD length = 0;
@@ -90,7 +90,7 @@ PNV_API WORD PLIST_GETWORDPROP(HPLIST plist, WORD id) noexcept {
 }
 
 PNV_API INT16 PLIST_ENUM(HPLIST plist, PLISTENUMPROC callback, DWORD user) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (callback == nullptr) return kFailed;
     LockedList locked(plist, MEM_LOCK_READ, Shape::plist);
     if (!locked) return kFailed;
@@ -103,7 +103,7 @@ PNV_API INT16 PLIST_ENUM(HPLIST plist, PLISTENUMPROC callback, DWORD user) noexc
 }
 
 PNV_API void FAR* PLIST_GETPROP(void FAR* locked_plist, WORD id, WORD FAR* length) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> void FAR* {
+  return pnv::guarded(nullptr, [&]() -> void FAR* {
     if (length != nullptr) *length = 0;
     BYTE* base = as_bytes(locked_plist);
     if (!locked_plist_sane(base)) return nullptr;
@@ -121,7 +121,7 @@ PNV_API void FAR* PLIST_GETPROP(void FAR* locked_plist, WORD id, WORD FAR* lengt
 }
 
 PNV_API void FAR* PLIST_LGETITH(void FAR* locked_plist, INT16 index, WORD FAR* id, WORD FAR* length) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> void FAR* {
+  return pnv::guarded(nullptr, [&]() -> void FAR* {
     if (length != nullptr) *length = 0;
     BYTE* base = as_bytes(locked_plist);
     const auto at = static_cast<WORD>(index);
@@ -134,12 +134,11 @@ PNV_API void FAR* PLIST_LGETITH(void FAR* locked_plist, INT16 index, WORD FAR* i
 }
 
 PNV_API WORD PLIST_LLENGTH(const void FAR* locked_plist) noexcept {
-  return pnv::utl::guarded(
-      0, [&]() -> WORD { return locked_plist ? ListView(as_bytes(locked_plist)).total_length() : 0; });
+  return pnv::guarded(0, [&]() -> WORD { return locked_plist ? ListView(as_bytes(locked_plist)).total_length() : 0; });
 }
 
 PNV_API WORD PLIST_LSIZE(const void FAR* locked_plist) noexcept {
-  return pnv::utl::guarded(0, [&]() -> WORD { return locked_plist ? ListView(as_bytes(locked_plist)).count() : 0; });
+  return pnv::guarded(0, [&]() -> WORD { return locked_plist ? ListView(as_bytes(locked_plist)).count() : 0; });
 }
 
 }  // extern "C"

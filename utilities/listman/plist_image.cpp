@@ -2,7 +2,7 @@
 // list's block. Hosts keep them inside their own records and files, so an
 // image is read only after its header has been found to describe a sound
 // property list inside those L bytes.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "list_create.h"
 
 using namespace pnv::utl::listman;
@@ -22,7 +22,7 @@ DWORD load_dword(const BYTE* p) {
 extern "C" {
 
 PNV_API void FAR* PLIST_COPYTOADDRESS(void FAR* destination, HPLIST plist) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> void FAR* {
+  return pnv::guarded(nullptr, [&]() -> void FAR* {
     if (destination == nullptr) return nullptr;
     LockedList locked(plist, MEM_LOCK_WRITE, Shape::plist);
     if (!locked) return nullptr;
@@ -35,7 +35,7 @@ PNV_API void FAR* PLIST_COPYTOADDRESS(void FAR* destination, HPLIST plist) noexc
 }
 
 PNV_API const void FAR* PLIST_READFROMADDRESS(const void FAR* source, HPLIST FAR* out) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> const void FAR* {
+  return pnv::guarded(nullptr, [&]() -> const void FAR* {
     if (out == nullptr) return nullptr;
     *out = 0;
     if (source == nullptr) return nullptr;

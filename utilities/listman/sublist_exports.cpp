@@ -3,7 +3,7 @@
 // the whole element through the list's own operations.
 #include <algorithm>
 
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "list_edit.h"
 
 using namespace pnv::utl::listman;
@@ -67,7 +67,7 @@ WORD atom_count(WORD length, WORD header_size, WORD atom_size) {
 extern "C" {
 
 PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, INT16 length) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (length < 0 || index < 0) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -84,11 +84,11 @@ PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, 
 }
 
 PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index) noexcept {
-  return pnv::utl::guarded(-1, [&]() -> INT16 { return LIST_REMOVE(list, index, nullptr, 0); });
+  return pnv::guarded(-1, [&]() -> INT16 { return LIST_REMOVE(list, index, nullptr, 0); });
 }
 
 PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD atom_size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     // The count has always refused atom sizes that are not positive as signed
     // words; the division itself stays unsigned.
     if (static_cast<INT16>(atom_size) <= 0) return kFailed;
@@ -102,7 +102,7 @@ PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD a
 
 PNV_API INT16 LIST_ADDSUBLISTATOM(HLIST list, INT16 index, INT16 position, const void FAR* atom, WORD atom_size,
                                   WORD header_size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (atom_size == 0 || atom == nullptr || position < kLastAtom) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -128,7 +128,7 @@ PNV_API INT16 LIST_ADDSUBLISTATOM(HLIST list, INT16 index, INT16 position, const
 
 PNV_API INT16 LIST_DELETESUBLISTATOM(HLIST list, INT16 index, INT16 position, WORD atom_size,
                                      WORD header_size) noexcept {
-  return pnv::utl::guarded(kFailed, [&]() -> INT16 {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
     if (atom_size == 0 || position < kLastAtom) return kFailed;
     LockedList locked(list, MEM_LOCK_WRITE);
     if (!locked) return kFailed;
@@ -153,7 +153,7 @@ PNV_API INT16 LIST_DELETESUBLISTATOM(HLIST list, INT16 index, INT16 position, WO
 
 PNV_API const void FAR* LIST_GETREADONLYSUBLIST(HLIST list, INT16 index, INT16 FAR* count, WORD atom_size,
                                                 WORD header_size) noexcept {
-  return pnv::utl::guarded(nullptr, [&]() -> const void FAR* {
+  return pnv::guarded(nullptr, [&]() -> const void FAR* {
     release_read_only_copy();
     if (list == 0) return nullptr;
     if (count != nullptr) *count = kFailed;

@@ -1,5 +1,5 @@
 // PostScript printing options of the printer settings file.
-#include "foundation/export_guard.h"
+#include "export_guard.h"
 #include "foundation/library_instance.h"
 #include "inifiles.h"
 #include "kernel.h"
@@ -22,26 +22,26 @@ UINT printer_option(UINT key_id, INT16 default_value) {
 extern "C" {
 
 PNV_API UINT PRNINIGETPSCOMPLEXITYTHRESHOLD(INT16) noexcept {
-  return pnv::utl::guarded(1500, [&]() -> UINT { return printer_option(IDS_INI_PS_COMPLEXITY_THRESHOLD, 1500); });
+  return pnv::guarded(1500, [&]() -> UINT { return printer_option(IDS_INI_PS_COMPLEXITY_THRESHOLD, 1500); });
 }
 PNV_API UINT PRNINIGETPSBITMAPFONTLIMIT(INT16) noexcept {
-  return pnv::utl::guarded(8, [&]() -> UINT { return printer_option(IDS_INI_PS_BITMAP_FONT_LIMIT, 8); });
+  return pnv::guarded(8, [&]() -> UINT { return printer_option(IDS_INI_PS_BITMAP_FONT_LIMIT, 8); });
 }
 PNV_API UINT PRNINIGETPSBITMAPFONTSIZETHRESHOLD(INT16) noexcept {
-  return pnv::utl::guarded(75, [&]() -> UINT { return printer_option(IDS_INI_PS_BITMAP_FONT_SIZE_THRESHOLD, 75); });
+  return pnv::guarded(75, [&]() -> UINT { return printer_option(IDS_INI_PS_BITMAP_FONT_SIZE_THRESHOLD, 75); });
 }
 PNV_API UINT PRNINIGETPSOVERPRINTBLACKLIMIT(INT16) noexcept {
-  return pnv::utl::guarded(95, [&]() -> UINT { return printer_option(IDS_INI_PS_OVERPRINT_BLACK_LIMIT, 95); });
+  return pnv::guarded(95, [&]() -> UINT { return printer_option(IDS_INI_PS_OVERPRINT_BLACK_LIMIT, 95); });
 }
 PNV_API UINT PRNINIGETWARNBADORIENTATION(INT16) noexcept {
-  return pnv::utl::guarded(1, [&]() -> UINT { return printer_option(IDS_INI_WARN_BAD_ORIENTATION, 1); });
+  return pnv::guarded(1, [&]() -> UINT { return printer_option(IDS_INI_WARN_BAD_ORIENTATION, 1); });
 }
 PNV_API UINT PRNINIGETDUMPENTIREBITMAP(INT16) noexcept {
-  return pnv::utl::guarded(0, [&]() -> UINT { return printer_option(IDS_INI_DUMP_ENTIRE_BITMAP, 0); });
+  return pnv::guarded(0, [&]() -> UINT { return printer_option(IDS_INI_DUMP_ENTIRE_BITMAP, 0); });
 }
 
 PNV_API UINT PRNINIGETENTRYPSDRIVERS(LPCSTR driver) noexcept {
-  return pnv::utl::guarded(kUnlistedDriver, [&]() -> UINT {
+  return pnv::guarded(kUnlistedDriver, [&]() -> UINT {
     const char* file = printer_file();
     return GetPrivateProfileInt(UtlLoadText1(IDS_INI_PS_DRIVERS_SECTION), driver, kUnlistedDriver, file);
   });
