@@ -1,5 +1,6 @@
 // The library boundary: load and unload, and the one working export, which
 // never lets an exception out.
+#include "export_guard.h"
 #include "kernel.h"
 #include "pnvtxr.h"
 #include "style_call.h"
@@ -39,14 +40,28 @@ bool header_is_usable(const BITMAPINFOHEADER& h, DWORD block_size) {
   return dimensions_are_usable(h) && block_holds_bitmap(h, block_size);
 }
 
-WORD render_unguarded(HGLOBAL* handle_variable, const TXR_PARAMS* params) {
+// Whatever ends the call, the block goes back unlocked: the variable then
+// holds the block the call had reached (the bitmap, or its working square,
+// or 0 when a resize lost it), which the host frees as always.
+class BlockLock {
+ public:
+  explicit BlockLock(HGLOBAL* handle_variable) : m_handle_variable(handle_variable) {}
+  ~BlockLock() {
+    if (*m_handle_variable != 0) GlobalUnlock(*m_handle_variable);
+  }
+  BlockLock(const BlockLock&) = delete;
+  BlockLock& operator=(const BlockLock&) = delete;
+
+ private:
+  HGLOBAL* m_handle_variable;
+};
+
+WORD render(HGLOBAL* handle_variable, const TXR_PARAMS* params) {
   auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(*handle_variable));
   if (!header) return 0;
+  const BlockLock lock(handle_variable);
   const DWORD block_size = GlobalSize(*handle_variable);
-  if (block_size < sizeof(BITMAPINFOHEADER) || !header_is_usable(*header, block_size)) {
-    GlobalUnlock(*handle_variable);
-    return 0;
-  }
+  if (block_size < sizeof(BITMAPINFOHEADER) || !header_is_usable(*header, block_size)) return 0;
   StyleCall call;
   call.handle_variable = handle_variable;
   call.header = header;
@@ -57,25 +72,8 @@ WORD render_unguarded(HGLOBAL* handle_variable, const TXR_PARAMS* params) {
   call.square_stride = call.stride;
   call.w = params->w;
 
-  WORD result = 0;
-  if (StyleFn style = find_style_fn(params->w[0])) result = static_cast<WORD>(style(call));
-  if (*handle_variable != 0) GlobalUnlock(*handle_variable);
-  return result;
-}
-
-// Every call runs through here: an exception thrown inside (the C++
-// allocator running out inside a generator) ends the call with result 0, as
-// any other failure does. The block is then unlocked; the variable holds the
-// block the call had reached (the bitmap, or its working square), which the
-// host frees as always. Every other resource of the call is owned by an
-// object that the unwinding releases.
-WORD render(HGLOBAL* handle_variable, const TXR_PARAMS* params) noexcept {
-  try {
-    return render_unguarded(handle_variable, params);
-  } catch (...) {
-    if (*handle_variable != 0) GlobalUnlock(*handle_variable);
-    return 0;
-  }
+  const StyleFn style = find_style_fn(params->w[0]);
+  return style ? static_cast<WORD>(style(call)) : 0;
 }
 
 }  // namespace
@@ -83,10 +81,13 @@ WORD render(HGLOBAL* handle_variable, const TXR_PARAMS* params) noexcept {
 
 extern "C" {
 
-WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) noexcept {
-  return pnv::texture::render(handle_variable, params);
+// An exception thrown inside (the C++ allocator running out inside a
+// generator) ends the call with result 0, as any other failure does; every
+// resource of the call is owned by an object that the unwinding releases.
+WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) PNV_NOEXCEPT {
+  return pnv::guarded(WORD{0}, [&] { return pnv::texture::render(handle_variable, params); });
 }
 
-INT16 WEP(INT16 exit_type) noexcept { return 1; }
+INT16 WEP(INT16 exit_type) PNV_NOEXCEPT { return 1; }
 
 }  // extern "C"

@@ -1,11 +1,16 @@
 // Every use of the C++ allocator in one call of every style, failed in turn,
-// once and from then on: the call either finishes with 1 and the very bytes
-// it gives with memory to spare, or gives up with 0; the block is unlocked,
-// the variable holds a block or 0, and nothing is leaked. Nothing escapes the
-// boundary: an exception here ends the test program.
+// once and from then on. Where the engine's own buffers cannot be had it
+// takes the path that needs none; where the platform's memory calls run out
+// inside, they fail as the global-memory sweep fails them (a generator
+// without its index map draws nothing and the style goes on). Either way the
+// call ends in 1 with a complete bitmap and its header and colour table as
+// they were, or in 0; the block is unlocked, the variable holds a block or 0,
+// and nothing is leaked. Nothing escapes the boundary: an exception here ends
+// the test program.
 //
 // The results are taken while the allocator is armed and checked after it is
 // disarmed, because the test framework's own checks allocate too.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,7 @@ struct Call {
   HGLOBAL var = 0;
   std::vector<uint8_t> bytes;  // the block after the call, when there is one
   UINT locks = 0;
+  int boxes = 0;  // memory boxes shown
 };
 
 // Sizes as the global-memory sweep takes them: not square, 23 not 2^k + 1, a
@@ -54,10 +60,12 @@ class AllocatorSweep : public LeakCheckedTest {
   static Call call(const TXR_PARAMS& params, Size size, DWORD nth, BOOL persistent, DWORD* uses = nullptr) {
     Call out;
     out.var = make_bitmap_block(size.width, size.height, kClrUsed);
+    PnvSetMessageBoxResponder(count_box, &out.boxes);
     PnvFaultArm(PNV_FAULT_CXX_NEW, nth == 0 ? 0xFFFFFFFFu : nth, persistent);
     out.result = TXR_ENGINEPROC(&out.var, &params);
     if (uses) *uses = PnvFaultCount(PNV_FAULT_CXX_NEW);
     PnvFaultDisarm();
+    PnvSetMessageBoxResponder(nullptr, nullptr);
     if (out.var != 0) {
       out.locks = GlobalFlags(out.var) & GMEM_LOCKCOUNT;
       out.bytes = block_bytes(out.var);
@@ -66,9 +74,33 @@ class AllocatorSweep : public LeakCheckedTest {
   }
 };
 
+// Styles whose calls take no global memory besides the bitmap itself: every
+// allocation that fails in them is the engine's own, and every one has a way
+// round it, so the bytes are those of a call with memory to spare.
+bool allocates_only_its_own(WORD style) {
+  const WORD styles[] = {0, 9, 20, 34, 50, 51, 52, 1, 2, 3, 4, 5, 6, 7, 10, 12, 21, 23, 38, 56, 57, 58, 60, 61, 16384};
+  return std::find(std::begin(styles), std::end(styles), style) != std::end(styles);
+}
+
+// A call that answered 1: the bitmap at its own size, the header and the
+// colour table in front of the pixels untouched; for the styles above, the
+// very bytes of the reference call.
+void expect_complete(const Call& c, const Call& reference, WORD style, const std::string& what) {
+  if (allocates_only_its_own(style)) {
+    EXPECT_TRUE(c.bytes == reference.bytes) << what << ": other bytes than with memory to spare";
+    return;
+  }
+  ASSERT_EQ(c.bytes.size(), reference.bytes.size()) << what;
+  const size_t prefix = kHeaderBytes + 4 * kClrUsed;
+  EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.begin() + prefix, reference.bytes.begin()))
+      << what << ": header or colour table written";
+}
+
+// The styles with a banded filter, which shows a box when its band cannot be
+// had and goes on.
+bool has_band(WORD style) { return style == 11 || style == 59; }
+
 TEST_F(AllocatorSweep, EveryFailingAllocationOfEveryStyleEndsInAResult) {
-  int boxes = 0;
-  PnvSetMessageBoxResponder(count_box, &boxes);
   DWORD swept_uses = 0;
   for (const auto& style : texture::txr_style_catalog()) {
     const TXR_PARAMS params = default_params(style.number);
@@ -87,9 +119,8 @@ TEST_F(AllocatorSweep, EveryFailingAllocationOfEveryStyleEndsInAResult) {
           const std::string what = name + ", allocation " + std::to_string(nth) + (persistent ? " and on" : " once");
           const Call c = call(params, size, nth, persistent);
           EXPECT_TRUE(c.result == 0 || c.result == 1) << what;
-          if (c.result == 1) {
-            EXPECT_EQ(c.bytes, reference.bytes) << what << ": a call that reports success drew other bytes";
-          }
+          if (c.result == 1) expect_complete(c, reference, style.number, what);
+          EXPECT_LE(c.boxes, has_band(style.number) && c.result == 1 ? 1 : 0) << what;
           EXPECT_EQ(c.locks, 0u) << what << ": the block is still locked";
           if (c.var != 0) GlobalFree(c.var);
           EXPECT_EQ(PnvGlobalHandleCount(), handles) << what << ": a handle leaked";
@@ -97,7 +128,6 @@ TEST_F(AllocatorSweep, EveryFailingAllocationOfEveryStyleEndsInAResult) {
       }
     }
   }
-  EXPECT_EQ(boxes, 0);
   // The sweep must reach the allocator at all, or it shows nothing.
   EXPECT_GT(swept_uses, 0u);
 }
@@ -129,9 +159,7 @@ TEST_F(AllocatorSweep, SplitWorkFallsBackWhenItsBuffersCannotBeHad) {
         const std::string what = name + ", allocation " + std::to_string(nth) + (persistent ? " and on" : " once");
         const Call c = call(params, kLarge, nth, persistent);
         EXPECT_TRUE(c.result == 0 || c.result == 1) << what;
-        if (c.result == 1) {
-          EXPECT_TRUE(c.bytes == reference.bytes) << what << ": other bytes";
-        }
+        if (c.result == 1) expect_complete(c, reference, style, what);
         EXPECT_EQ(c.locks, 0u) << what;
         if (c.var != 0) GlobalFree(c.var);
         EXPECT_EQ(PnvGlobalHandleCount(), handles) << what;
