@@ -4,6 +4,7 @@
 
 #include "dos.h"
 #include "drive_map.h"
+#include "export_guard.h"
 
 using namespace pnv;
 
@@ -21,28 +22,38 @@ char* copy_path(const kernel::DosPath& path, char* buffer, INT16 size) {
 
 extern "C" {
 
-INT16 _getdrive(void) { return static_cast<INT16>(kernel::current_drive() - 'A' + 1); }
-
-INT16 _chdrive(INT16 drive) {
-  if (drive < 1 || drive > 26) return -1;
-  return kernel::set_current_drive(static_cast<char>('A' + drive - 1)) ? 0 : -1;
+INT16 _getdrive(void) noexcept {
+  return pnv::guarded(0, [&]() -> INT16 { return static_cast<INT16>(kernel::current_drive() - 'A' + 1); });
 }
 
-char FAR* _getcwd(char FAR* buffer, INT16 size) {
-  return copy_path(kernel::current_directory(kernel::current_drive()), buffer, size);
+INT16 _chdrive(INT16 drive) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 {
+    if (drive < 1 || drive > 26) return -1;
+    return kernel::set_current_drive(static_cast<char>('A' + drive - 1)) ? 0 : -1;
+  });
 }
 
-char FAR* _getdcwd(INT16 drive, char FAR* buffer, INT16 size) {
-  if (drive == 0) return _getcwd(buffer, size);
-  if (drive < 1 || drive > 26) return nullptr;
-  const char letter = static_cast<char>('A' + drive - 1);
-  if (!kernel::drive_exists(letter)) return nullptr;
-  return copy_path(kernel::current_directory(letter), buffer, size);
+char FAR* _getcwd(char FAR* buffer, INT16 size) noexcept {
+  return pnv::guarded(nullptr, [&]() -> char FAR* {
+    return copy_path(kernel::current_directory(kernel::current_drive()), buffer, size);
+  });
 }
 
-INT16 _chdir(LPCSTR path) {
-  if (!path) return -1;
-  return kernel::set_current_directory(path) == kernel::DosError::kNone ? 0 : -1;
+char FAR* _getdcwd(INT16 drive, char FAR* buffer, INT16 size) noexcept {
+  return pnv::guarded(nullptr, [&]() -> char FAR* {
+    if (drive == 0) return _getcwd(buffer, size);
+    if (drive < 1 || drive > 26) return nullptr;
+    const char letter = static_cast<char>('A' + drive - 1);
+    if (!kernel::drive_exists(letter)) return nullptr;
+    return copy_path(kernel::current_directory(letter), buffer, size);
+  });
+}
+
+INT16 _chdir(LPCSTR path) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 {
+    if (!path) return -1;
+    return kernel::set_current_directory(path) == kernel::DosError::kNone ? 0 : -1;
+  });
 }
 
 }  // extern "C"

@@ -16,6 +16,7 @@
 #include "dos.h"
 #include "dos_wildcard.h"
 #include "drive_map.h"
+#include "export_guard.h"
 #include "files_dos_time.h"
 #include "kernel_files.h"
 
@@ -141,45 +142,49 @@ using namespace pnv;
 
 extern "C" {
 
-UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info) {
-  if (!path || !info) return PNV_DOS_PATH_NOT_FOUND;
-  std::memset(info->reserved, 0, sizeof info->reserved);
-  const kernel::ParsedPath parsed = kernel::parse_dos_path(path);
-  if (parsed.error != kernel::DosError::kNone || parsed.path.is_root()) return PNV_DOS_PATH_NOT_FOUND;
-  kernel::DosPath folder = parsed.path;
-  const std::string pattern = folder.parts.back();
-  folder.parts.pop_back();
-  const kernel::HostPath host = kernel::map_to_host(folder);
-  std::error_code ec;
-  if (host.error != kernel::DosError::kNone || !host.exists || !std::filesystem::is_directory(host.host, ec))
-    return PNV_DOS_PATH_NOT_FOUND;
+UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info) noexcept {
+  return pnv::guarded(PNV_DOS_PATH_NOT_FOUND, [&]() -> UINT {
+    if (!path || !info) return PNV_DOS_PATH_NOT_FOUND;
+    std::memset(info->reserved, 0, sizeof info->reserved);
+    const kernel::ParsedPath parsed = kernel::parse_dos_path(path);
+    if (parsed.error != kernel::DosError::kNone || parsed.path.is_root()) return PNV_DOS_PATH_NOT_FOUND;
+    kernel::DosPath folder = parsed.path;
+    const std::string pattern = folder.parts.back();
+    folder.parts.pop_back();
+    const kernel::HostPath host = kernel::map_to_host(folder);
+    std::error_code ec;
+    if (host.error != kernel::DosError::kNone || !host.exists || !std::filesystem::is_directory(host.host, ec))
+      return PNV_DOS_PATH_NOT_FOUND;
 
-  dos::SearchState state{};
-  state.magic = dos::kMagic;
-  state.attributes = static_cast<char>(attributes);
-  state.pattern = dos::pattern_of(pattern);
-  {
-    dos::FolderTable& t = dos::table();
-    std::lock_guard guard(t.mutex);
-    state.folder = dos::folder_number(t, host.host, folder.is_root());
-    state.generation = t.generation;
-    t.folders[state.folder].listing.valid = false;
-  }
-  // A search for the volume label alone finds only the label, and these
-  // drives have none.
-  if (attributes == _A_VOLID) state.magic = 0;
-  const UINT result = dos::continue_search(state, info);
-  dos::save(state, info);
-  return result;
+    dos::SearchState state{};
+    state.magic = dos::kMagic;
+    state.attributes = static_cast<char>(attributes);
+    state.pattern = dos::pattern_of(pattern);
+    {
+      dos::FolderTable& t = dos::table();
+      std::lock_guard guard(t.mutex);
+      state.folder = dos::folder_number(t, host.host, folder.is_root());
+      state.generation = t.generation;
+      t.folders[state.folder].listing.valid = false;
+    }
+    // A search for the volume label alone finds only the label, and these
+    // drives have none.
+    if (attributes == _A_VOLID) state.magic = 0;
+    const UINT result = dos::continue_search(state, info);
+    dos::save(state, info);
+    return result;
+  });
 }
 
-UINT _dos_findnext(struct find_t FAR* info) {
-  if (!info) return PNV_DOS_NO_MORE_FILES;
-  dos::SearchState state;
-  std::memcpy(&state, info->reserved, sizeof state);
-  const UINT result = dos::continue_search(state, info);
-  dos::save(state, info);
-  return result;
+UINT _dos_findnext(struct find_t FAR* info) noexcept {
+  return pnv::guarded(PNV_DOS_NO_MORE_FILES, [&]() -> UINT {
+    if (!info) return PNV_DOS_NO_MORE_FILES;
+    dos::SearchState state;
+    std::memcpy(&state, info->reserved, sizeof state);
+    const UINT result = dos::continue_search(state, info);
+    dos::save(state, info);
+    return result;
+  });
 }
 
 }  // extern "C"

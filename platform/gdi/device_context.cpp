@@ -1,5 +1,6 @@
 #include "device_context.h"
 
+#include "export_guard.h"
 #include "gdi_objects.h"
 #include "screen.h"
 
@@ -157,14 +158,16 @@ bool release_window_dc(HDC handle) {
 
 }  // namespace pnv::gdi
 
-extern "C" PNV_API HDC PnvGdiCreateWindowDC(const RECT FAR* area, HRGN visible) {
-  using namespace pnv::gdi;
-  if (area == nullptr) return 0;
-  std::optional<Region> shown;
-  if (visible != 0) {
-    auto* region = find_as<RegionObject>(visible);
-    if (region == nullptr) return 0;
-    shown = region->region();
-  }
-  return create_window_dc(Rect{area->left, area->top, area->right, area->bottom}, std::move(shown));
+extern "C" PNV_API HDC PnvGdiCreateWindowDC(const RECT FAR* area, HRGN visible) noexcept {
+  return pnv::guarded(0, [&]() -> HDC {
+    using namespace pnv::gdi;
+    if (area == nullptr) return 0;
+    std::optional<Region> shown;
+    if (visible != 0) {
+      auto* region = find_as<RegionObject>(visible);
+      if (region == nullptr) return 0;
+      shown = region->region();
+    }
+    return create_window_dc(Rect{area->left, area->top, area->right, area->bottom}, std::move(shown));
+  });
 }

@@ -9,6 +9,7 @@
 #include "bitmap_internal.h"
 #include "blit.h"
 #include "dib_codec.h"
+#include "export_guard.h"
 #include "raster_names.h"
 #include "rle_codec.h"
 #include "screen.h"
@@ -234,104 +235,117 @@ int draw_dib(HDC handle, int x, int y, int width, int height, int src_x, int src
 extern "C" {
 
 PNV_API int SetDIBits(HDC dc, HBITMAP bitmap_handle, UINT start, UINT lines, const void FAR* bits,
-                      const BITMAPINFO FAR* info, UINT usage) {
-  auto* bitmap = find_as<BitmapObject>(bitmap_handle);
-  if (bitmap == nullptr || info == nullptr) return 0;
-  return set_dib_rows(find_dc(dc), bitmap->surface(), start, lines, bits, *info, usage);
+                      const BITMAPINFO FAR* info, UINT usage) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    auto* bitmap = find_as<BitmapObject>(bitmap_handle);
+    if (bitmap == nullptr || info == nullptr) return 0;
+    return set_dib_rows(find_dc(dc), bitmap->surface(), start, lines, bits, *info, usage);
+  });
 }
 
 PNV_API int GetDIBits(HDC dc_handle, HBITMAP bitmap_handle, UINT start, UINT lines, void FAR* bits,
-                      BITMAPINFO FAR* info, UINT usage) {
-  auto* bitmap = find_as<BitmapObject>(bitmap_handle);
-  DeviceContext* dc = find_dc(dc_handle);
-  if (bitmap == nullptr || dc == nullptr || info == nullptr) return 0;
-  BITMAPINFOHEADER& h = info->bmiHeader;
-  if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
-  const Surface& s = bitmap->surface();
-  // Bit count 0 asks what the bitmap is: the header is filled in with the
-  // bitmap's own depth, and no colour table follows it, since the caller
-  // made no room for one.
-  const bool header_only = h.biBitCount == 0;
-  if (header_only) h.biBitCount = static_cast<WORD>(s.depth());
-  h.biWidth = s.width();
-  if (h.biHeight >= 0 || bits == nullptr) h.biHeight = s.height();
-  h.biPlanes = 1;
-  DibLayout layout;
-  if (!dib_layout(h, layout)) return 0;
-  h.biClrUsed = 0;
-  h.biClrImportant = 0;
-  DibPalette palette(layout.bits, dc);
-  uint8_t* table = reinterpret_cast<uint8_t*>(info) + h.biSize;
-  const size_t entries = header_only ? 0 : palette.colours().size();
-  for (size_t i = 0; i < entries; ++i) {
-    if (usage == DIB_PAL_COLORS) {
-      table[2 * i] = static_cast<uint8_t>(i);
-      table[2 * i + 1] = static_cast<uint8_t>(i >> 8);
-    } else {
-      const Pixel c = palette.colours()[i];
-      table[4 * i] = static_cast<uint8_t>(c);
-      table[4 * i + 1] = static_cast<uint8_t>(c >> 8);
-      table[4 * i + 2] = static_cast<uint8_t>(c >> 16);
-      table[4 * i + 3] = 0;
+                      BITMAPINFO FAR* info, UINT usage) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    auto* bitmap = find_as<BitmapObject>(bitmap_handle);
+    DeviceContext* dc = find_dc(dc_handle);
+    if (bitmap == nullptr || dc == nullptr || info == nullptr) return 0;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
+    const Surface& s = bitmap->surface();
+    // Bit count 0 asks what the bitmap is: the header is filled in with the
+    // bitmap's own depth, and no colour table follows it, since the caller
+    // made no room for one.
+    const bool header_only = h.biBitCount == 0;
+    if (header_only) h.biBitCount = static_cast<WORD>(s.depth());
+    h.biWidth = s.width();
+    if (h.biHeight >= 0 || bits == nullptr) h.biHeight = s.height();
+    h.biPlanes = 1;
+    DibLayout layout;
+    if (!dib_layout(h, layout)) return 0;
+    h.biClrUsed = 0;
+    h.biClrImportant = 0;
+    DibPalette palette(layout.bits, dc);
+    uint8_t* table = reinterpret_cast<uint8_t*>(info) + h.biSize;
+    const size_t entries = header_only ? 0 : palette.colours().size();
+    for (size_t i = 0; i < entries; ++i) {
+      if (usage == DIB_PAL_COLORS) {
+        table[2 * i] = static_cast<uint8_t>(i);
+        table[2 * i + 1] = static_cast<uint8_t>(i >> 8);
+      } else {
+        const Pixel c = palette.colours()[i];
+        table[4 * i] = static_cast<uint8_t>(c);
+        table[4 * i + 1] = static_cast<uint8_t>(c >> 8);
+        table[4 * i + 2] = static_cast<uint8_t>(c >> 16);
+        table[4 * i + 3] = 0;
+      }
     }
-  }
-  if (layout.compression == BI_RGB) {
-    h.biSizeImage = static_cast<DWORD>(layout.stride * static_cast<size_t>(layout.height));
-    if (bits == nullptr) return layout.height;
-    if (start >= static_cast<UINT>(layout.height)) return 0;
-    const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - start));
-    encode_rows(s, layout, palette, static_cast<int>(start), count, static_cast<uint8_t*>(bits));
-    return count;
-  }
-  // Compressed: the runs of the rows asked for, which must fit the size the
-  // header gives for the buffer (a first call without bits tells it).
-  const UINT first = bits == nullptr ? 0 : start;
-  if (first >= static_cast<UINT>(layout.height)) return 0;
-  const int count = bits == nullptr ? layout.height
-                                    : static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - first));
-  std::vector<uint8_t> plain(layout.stride * static_cast<size_t>(layout.height));
-  encode_rows(s, layout, palette, 0, layout.height, plain.data());
-  const std::vector<uint8_t> runs = rle_compress(plain.data(), layout, static_cast<int>(first), count);
-  if (bits == nullptr) {
+    if (layout.compression == BI_RGB) {
+      h.biSizeImage = static_cast<DWORD>(layout.stride * static_cast<size_t>(layout.height));
+      if (bits == nullptr) return layout.height;
+      if (start >= static_cast<UINT>(layout.height)) return 0;
+      const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - start));
+      encode_rows(s, layout, palette, static_cast<int>(start), count, static_cast<uint8_t*>(bits));
+      return count;
+    }
+    // Compressed: the runs of the rows asked for, which must fit the size the
+    // header gives for the buffer (a first call without bits tells it).
+    const UINT first = bits == nullptr ? 0 : start;
+    if (first >= static_cast<UINT>(layout.height)) return 0;
+    const int count = bits == nullptr
+                          ? layout.height
+                          : static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(layout.height) - first));
+    std::vector<uint8_t> plain(layout.stride * static_cast<size_t>(layout.height));
+    encode_rows(s, layout, palette, 0, layout.height, plain.data());
+    const std::vector<uint8_t> runs = rle_compress(plain.data(), layout, static_cast<int>(first), count);
+    if (bits == nullptr) {
+      h.biSizeImage = static_cast<DWORD>(runs.size());
+      return count;
+    }
+    if (runs.size() > h.biSizeImage) return 0;
+    std::memcpy(bits, runs.data(), runs.size());
     h.biSizeImage = static_cast<DWORD>(runs.size());
     return count;
-  }
-  if (runs.size() > h.biSizeImage) return 0;
-  std::memcpy(bits, runs.data(), runs.size());
-  h.biSizeImage = static_cast<DWORD>(runs.size());
-  return count;
+  });
 }
 
 PNV_API int SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int src_x, int src_y, UINT start, UINT lines,
-                              const void FAR* bits, const BITMAPINFO FAR* info, UINT usage) {
-  if (width <= 0 || height <= 0) return 0;
-  return draw_dib(dc, x, y, width, height, src_x, src_y, width, height, start, lines, bits, info, usage, SRCCOPY,
-                  false);
+                              const void FAR* bits, const BITMAPINFO FAR* info, UINT usage) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    if (width <= 0 || height <= 0) return 0;
+    return draw_dib(dc, x, y, width, height, src_x, src_y, width, height, start, lines, bits, info, usage, SRCCOPY,
+                    false);
+  });
 }
 
 PNV_API int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
-                          int src_height, const void FAR* bits, const BITMAPINFO FAR* info, UINT usage, DWORD rop) {
-  if (info == nullptr || width == 0 || height == 0 || src_width == 0 || src_height == 0) return 0;
-  const LONG h = info->bmiHeader.biHeight;
-  const UINT rows = static_cast<UINT>(h < 0 ? -h : h);
-  return draw_dib(dc, x, y, width, height, src_x, src_y, src_width, src_height, 0, rows, bits, info, usage, rop, true);
+                          int src_height, const void FAR* bits, const BITMAPINFO FAR* info, UINT usage,
+                          DWORD rop) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    if (info == nullptr || width == 0 || height == 0 || src_width == 0 || src_height == 0) return 0;
+    const LONG h = info->bmiHeader.biHeight;
+    const UINT rows = static_cast<UINT>(h < 0 ? -h : h);
+    return draw_dib(dc, x, y, width, height, src_x, src_y, src_width, src_height, 0, rows, bits, info, usage, rop,
+                    true);
+  });
 }
 
 PNV_API HBITMAP CreateDIBitmap(HDC dc_handle, const BITMAPINFOHEADER FAR* header, DWORD init, const void FAR* bits,
-                               const BITMAPINFO FAR* info, UINT usage) {
-  DeviceContext* dc = find_dc(dc_handle);
-  if (dc == nullptr || header == nullptr || header->biSize < sizeof(BITMAPINFOHEADER)) return 0;
-  const LONG h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
-  if (header->biWidth <= 0 || header->biWidth > 32767 || h <= 0 || h > 32767) return 0;
-  const HBITMAP handle = new_bitmap(static_cast<int>(header->biWidth), static_cast<int>(h), dc->depth());
-  if (handle == 0 || (init & CBM_INIT) == 0) return handle;
-  if (info == nullptr || bits == nullptr) return handle;
-  auto* bitmap = find_as<BitmapObject>(handle);
-  if (set_dib_rows(dc, bitmap->surface(), 0, static_cast<UINT>(h), bits, *info, usage) == 0) {
-    DeleteObject(handle);
-    return 0;
-  }
-  return handle;
+                               const BITMAPINFO FAR* info, UINT usage) noexcept {
+  return pnv::guarded(0, [&]() -> HBITMAP {
+    DeviceContext* dc = find_dc(dc_handle);
+    if (dc == nullptr || header == nullptr || header->biSize < sizeof(BITMAPINFOHEADER)) return 0;
+    const LONG h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    if (header->biWidth <= 0 || header->biWidth > 32767 || h <= 0 || h > 32767) return 0;
+    const HBITMAP handle = new_bitmap(static_cast<int>(header->biWidth), static_cast<int>(h), dc->depth());
+    if (handle == 0 || (init & CBM_INIT) == 0) return handle;
+    if (info == nullptr || bits == nullptr) return handle;
+    auto* bitmap = find_as<BitmapObject>(handle);
+    if (set_dib_rows(dc, bitmap->surface(), 0, static_cast<UINT>(h), bits, *info, usage) == 0) {
+      DeleteObject(handle);
+      return 0;
+    }
+    return handle;
+  });
 }
 
 }  // extern "C"

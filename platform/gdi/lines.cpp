@@ -1,4 +1,5 @@
 // MoveTo, LineTo and Polyline.
+#include "gdi_guard.h"
 #include "pen_stroke.h"
 
 using namespace pnv::gdi;
@@ -34,30 +35,31 @@ void stroke_polyline(DeviceContext& dc, const POINT* points, int count, bool clo
 
 extern "C" {
 
-PNV_API DWORD MoveTo(HDC handle, int x, int y) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return 0;
-  const IntPoint previous = dc->state().position;
-  dc->state().position = IntPoint{static_cast<INT16>(x), static_cast<INT16>(y)};
-  return static_cast<DWORD>(MAKELONG(previous.x, previous.y));
+PNV_API DWORD MoveTo(HDC handle, int x, int y) noexcept {
+  return with_dc(handle, 0, [&](DeviceContext& dc) -> DWORD {
+    const IntPoint previous = dc.state().position;
+    dc.state().position = IntPoint{static_cast<INT16>(x), static_cast<INT16>(y)};
+    return static_cast<DWORD>(MAKELONG(previous.x, previous.y));
+  });
 }
 
-PNV_API BOOL LineTo(HDC handle, int x, int y) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return FALSE;
-  const IntPoint from = dc->state().position;
-  const POINT points[2] = {{static_cast<INT16>(from.x), static_cast<INT16>(from.y)},
-                           {static_cast<INT16>(x), static_cast<INT16>(y)}};
-  stroke_points(*dc, points, 2, false);
-  dc->state().position = IntPoint{points[1].x, points[1].y};
-  return TRUE;
+PNV_API BOOL LineTo(HDC handle, int x, int y) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    const IntPoint from = dc.state().position;
+    const POINT points[2] = {{static_cast<INT16>(from.x), static_cast<INT16>(from.y)},
+                             {static_cast<INT16>(x), static_cast<INT16>(y)}};
+    stroke_points(dc, points, 2, false);
+    dc.state().position = IntPoint{points[1].x, points[1].y};
+    return TRUE;
+  });
 }
 
-PNV_API BOOL Polyline(HDC handle, const POINT FAR* points, int count) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr || points == nullptr || count < 2) return FALSE;
-  stroke_points(*dc, points, count, false);
-  return TRUE;
+PNV_API BOOL Polyline(HDC handle, const POINT FAR* points, int count) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    if (points == nullptr || count < 2) return FALSE;
+    stroke_points(dc, points, count, false);
+    return TRUE;
+  });
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "export_guard.h"
 #include "gdi_object.h"
 
 namespace pnv::gdi {
@@ -89,4 +90,4 @@ StockFontMaker stock_font_maker() { return font_maker(); }
 
 }  // namespace pnv::gdi
 
-extern "C" PNV_API DWORD PnvGdiObjectCount(void) { return pnv::gdi::live_object_count(); }
+extern "C" PNV_API DWORD PnvGdiObjectCount(void) noexcept { return pnv::gdi::live_object_count(); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "device_context.h"
+#include "gdi_guard.h"
 #include "gdi_objects.h"
 #include "raster_names.h"
 #include "screen.h"
@@ -97,64 +98,75 @@ int nearest_entry(const std::vector<PALETTEENTRY>& entries, Pixel value) {
 
 extern "C" {
 
-PNV_API HPALETTE CreatePalette(const LOGPALETTE FAR* palette) {
-  if (palette == nullptr || palette->palVersion != kPaletteVersion) return 0;
-  if (palette->palNumEntries == 0 || palette->palNumEntries > kMaxEntries) return 0;
-  std::vector<PALETTEENTRY> entries(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
-  return add_object(std::make_unique<PaletteObject>(std::move(entries)));
+PNV_API HPALETTE CreatePalette(const LOGPALETTE FAR* palette) noexcept {
+  return pnv::guarded(0, [&]() -> HPALETTE {
+    if (palette == nullptr || palette->palVersion != kPaletteVersion) return 0;
+    if (palette->palNumEntries == 0 || palette->palNumEntries > kMaxEntries) return 0;
+    std::vector<PALETTEENTRY> entries(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    return add_object(std::make_unique<PaletteObject>(std::move(entries)));
+  });
 }
 
-PNV_API HPALETTE SelectPalette(HDC handle, HPALETTE palette_handle, BOOL) {
-  DeviceContext* dc = find_dc(handle);
-  auto* palette = find_as<PaletteObject>(palette_handle);
-  if (dc == nullptr || palette == nullptr) return 0;
-  return dc->select(*palette, palette_handle);
+PNV_API HPALETTE SelectPalette(HDC handle, HPALETTE palette_handle, BOOL) noexcept {
+  return with_dc(handle, 0, [&](DeviceContext& dc) -> HPALETTE {
+    auto* palette = find_as<PaletteObject>(palette_handle);
+    if (palette == nullptr) return 0;
+    return dc.select(*palette, palette_handle);
+  });
 }
 
-PNV_API UINT RealizePalette(HDC handle) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return 0;
-  auto* palette = find_as<PaletteObject>(dc->state().palette);
-  if (palette == nullptr || pnv::display::screen_depth() != 8) return 0;
-  return realise(*palette);
+PNV_API UINT RealizePalette(HDC handle) noexcept {
+  return with_dc(handle, 0, [&](DeviceContext& dc) -> UINT {
+    auto* palette = find_as<PaletteObject>(dc.state().palette);
+    if (palette == nullptr || pnv::display::screen_depth() != 8) return 0;
+    return realise(*palette);
+  });
 }
 
-PNV_API UINT GetPaletteEntries(HPALETTE handle, UINT start, UINT count, PALETTEENTRY FAR* out) {
-  auto* palette = find_as<PaletteObject>(handle);
-  if (palette == nullptr) return 0;
-  const UINT size = static_cast<UINT>(palette->entries().size());
-  if (out == nullptr) return size;
-  if (start >= size) return 0;
-  const UINT n = std::min<UINT>(count, size - start);
-  std::copy_n(palette->entries().begin() + start, n, out);
-  return n;
+PNV_API UINT GetPaletteEntries(HPALETTE handle, UINT start, UINT count, PALETTEENTRY FAR* out) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    auto* palette = find_as<PaletteObject>(handle);
+    if (palette == nullptr) return 0;
+    const UINT size = static_cast<UINT>(palette->entries().size());
+    if (out == nullptr) return size;
+    if (start >= size) return 0;
+    const UINT n = std::min<UINT>(count, size - start);
+    std::copy_n(palette->entries().begin() + start, n, out);
+    return n;
+  });
 }
 
-PNV_API UINT SetPaletteEntries(HPALETTE handle, UINT start, UINT count, const PALETTEENTRY FAR* in) {
-  auto* palette = find_as<PaletteObject>(handle);
-  if (palette == nullptr || in == nullptr) return 0;
-  const UINT size = static_cast<UINT>(palette->entries().size());
-  if (start >= size) return 0;
-  const UINT n = std::min<UINT>(count, size - start);
-  std::copy_n(in, n, palette->entries().begin() + start);
-  return n;
+PNV_API UINT SetPaletteEntries(HPALETTE handle, UINT start, UINT count, const PALETTEENTRY FAR* in) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    auto* palette = find_as<PaletteObject>(handle);
+    if (palette == nullptr || in == nullptr) return 0;
+    const UINT size = static_cast<UINT>(palette->entries().size());
+    if (start >= size) return 0;
+    const UINT n = std::min<UINT>(count, size - start);
+    std::copy_n(in, n, palette->entries().begin() + start);
+    return n;
+  });
 }
 
-PNV_API UINT GetSystemPaletteEntries(HDC handle, UINT start, UINT count, PALETTEENTRY FAR* out) {
-  if (find_dc(handle) == nullptr || pnv::display::screen_depth() != 8) return 0;
-  if (out == nullptr) return 256;
-  if (start >= 256) return 0;
-  const UINT n = std::min<UINT>(count, 256 - start);
-  const auto& entries = pnv::raster::system_palette().entries;
-  std::copy_n(entries.begin() + start, n, out);
-  return n;
+PNV_API UINT GetSystemPaletteEntries(HDC handle, UINT start, UINT count, PALETTEENTRY FAR* out) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    if (find_dc(handle) == nullptr || pnv::display::screen_depth() != 8) return 0;
+    if (out == nullptr) return 256;
+    if (start >= 256) return 0;
+    const UINT n = std::min<UINT>(count, 256 - start);
+    const auto& entries = pnv::raster::system_palette().entries;
+    std::copy_n(entries.begin() + start, n, out);
+    return n;
+  });
 }
 
-PNV_API UINT GetNearestPaletteIndex(HPALETTE handle, COLORREF colour) {
-  auto* palette = find_as<PaletteObject>(handle);
-  if (palette == nullptr || palette->entries().empty()) return 0;
-  if ((colour >> 24) == 1) return std::min<UINT>(LOWORD(colour), static_cast<UINT>(palette->entries().size() - 1));
-  return static_cast<UINT>(nearest_entry(palette->entries(), pixel_from_colorref(colour & 0xFFFFFFu)));
+PNV_API UINT GetNearestPaletteIndex(HPALETTE handle, COLORREF colour) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    auto* palette = find_as<PaletteObject>(handle);
+    if (palette == nullptr || palette->entries().empty()) return 0;
+    if ((colour >> 24) == 1) return std::min<UINT>(LOWORD(colour), static_cast<UINT>(palette->entries().size() - 1));
+    return static_cast<UINT>(nearest_entry(palette->entries(), pixel_from_colorref(colour & 0xFFFFFFu)));
+  });
 }
 
 }  // extern "C"

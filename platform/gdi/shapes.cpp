@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gdi_guard.h"
 #include "pen_stroke.h"
 #include "shape_fill.h"
 
@@ -197,42 +198,44 @@ void fill_polygon(Painter& painter, const std::vector<IntPoint>& points, int mod
 
 extern "C" {
 
-PNV_API BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return FALSE;
-  draw_rectangle(*dc, left, top, right, bottom);
-  return TRUE;
+PNV_API BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    draw_rectangle(dc, left, top, right, bottom);
+    return TRUE;
+  });
 }
 
-PNV_API BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return FALSE;
-  draw_rounded(*dc, left, top, right, bottom, kWholeBox, kWholeBox);
-  return TRUE;
+PNV_API BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    draw_rounded(dc, left, top, right, bottom, kWholeBox, kWholeBox);
+    return TRUE;
+  });
 }
 
-PNV_API BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int corner_width, int corner_height) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return FALSE;
-  draw_rounded(*dc, left, top, right, bottom, corner_width, corner_height);
-  return TRUE;
+PNV_API BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int corner_width,
+                       int corner_height) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    draw_rounded(dc, left, top, right, bottom, corner_width, corner_height);
+    return TRUE;
+  });
 }
 
-PNV_API BOOL Polygon(HDC handle, const POINT FAR* points, int count) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr || points == nullptr || count < 2) return FALSE;
-  {
-    Painter painter(*dc);
-    if (!painter.valid()) return TRUE;
-    const auto* brush = find_as<BrushObject>(dc->state().brush);
-    if (brush != nullptr) {
-      std::vector<IntPoint> device;
-      for (int i = 0; i < count; ++i) device.push_back(painter.to_surface(points[i].x, points[i].y));
-      fill_polygon(painter, device, dc->state().poly_fill_mode, *brush);
+PNV_API BOOL Polygon(HDC handle, const POINT FAR* points, int count) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    if (points == nullptr || count < 2) return FALSE;
+    {
+      Painter painter(dc);
+      if (!painter.valid()) return TRUE;
+      const auto* brush = find_as<BrushObject>(dc.state().brush);
+      if (brush != nullptr) {
+        std::vector<IntPoint> device;
+        for (int i = 0; i < count; ++i) device.push_back(painter.to_surface(points[i].x, points[i].y));
+        fill_polygon(painter, device, dc.state().poly_fill_mode, *brush);
+      }
     }
-  }
-  stroke_polyline(*dc, points, count, true);
-  return TRUE;
+    stroke_polyline(dc, points, count, true);
+    return TRUE;
+  });
 }
 
 }  // extern "C"

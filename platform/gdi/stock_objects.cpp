@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "export_guard.h"
 #include "gdi_objects.h"
 #include "system_palette.h"
 
@@ -93,12 +94,14 @@ HBITMAP stock_bitmap() {
 
 }  // namespace pnv::gdi
 
-extern "C" PNV_API HGDIOBJ GetStockObject(int index) {
-  using namespace pnv::gdi;
-  if (index < 0 || index >= kStockCount) return 0;
-  StockTable& t = stock();
-  std::lock_guard guard(t.lock);
-  HGDIOBJ& slot = t.handles[static_cast<size_t>(index)];
-  if (slot == 0) slot = register_stock(make_stock(index));
-  return slot;
+extern "C" PNV_API HGDIOBJ GetStockObject(int index) noexcept {
+  return pnv::guarded(0, [&]() -> HGDIOBJ {
+    using namespace pnv::gdi;
+    if (index < 0 || index >= kStockCount) return 0;
+    StockTable& t = stock();
+    std::lock_guard guard(t.lock);
+    HGDIOBJ& slot = t.handles[static_cast<size_t>(index)];
+    if (slot == 0) slot = register_stock(make_stock(index));
+    return slot;
+  });
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "export_guard.h"
 #include "font_object.h"
 #include "text_layout.h"
 #include "text_run.h"
@@ -71,32 +72,34 @@ void draw_lines(DeviceContext& dc, RealizedFont& font, const std::vector<LayoutL
 
 }  // namespace
 
-extern "C" PNV_API int DrawText(HDC handle, LPCSTR text, int count, RECT FAR* rect, UINT format) {
-  DeviceContext* dc = find_dc(handle);
-  RealizedFont* font = dc != nullptr ? selected_font(*dc) : nullptr;
-  if (font == nullptr || rect == nullptr) return 0;
-  const TEXTMETRIC& tm = font->metrics();
-  const UINT flags = effective_flags(format);
+extern "C" PNV_API int DrawText(HDC handle, LPCSTR text, int count, RECT FAR* rect, UINT format) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    DeviceContext* dc = find_dc(handle);
+    RealizedFont* font = dc != nullptr ? selected_font(*dc) : nullptr;
+    if (font == nullptr || rect == nullptr) return 0;
+    const TEXTMETRIC& tm = font->metrics();
+    const UINT flags = effective_flags(format);
 
-  LayoutOptions options;
-  options.single_line = (flags & DT_SINGLELINE) != 0;
-  options.word_break = (flags & DT_WORDBREAK) != 0;
-  options.prefixes = (flags & DT_NOPREFIX) == 0;
-  options.width = rect->right - rect->left;
-  options.tab_width = tab_width(format, tm);
-  const int extra = dc->state().char_extra;
-  const std::vector<LayoutLine> lines =
-      layout_text(counted_text(text, count), options, [font, extra](BYTE code) { return font->advance(code) + extra; });
+    LayoutOptions options;
+    options.single_line = (flags & DT_SINGLELINE) != 0;
+    options.word_break = (flags & DT_WORDBREAK) != 0;
+    options.prefixes = (flags & DT_NOPREFIX) == 0;
+    options.width = rect->right - rect->left;
+    options.tab_width = tab_width(format, tm);
+    const int extra = dc->state().char_extra;
+    const std::vector<LayoutLine> lines = layout_text(counted_text(text, count), options,
+                                                      [font, extra](BYTE code) { return font->advance(code) + extra; });
 
-  const int line_height = tm.tmHeight + ((flags & DT_EXTERNALLEADING) != 0 ? tm.tmExternalLeading : 0);
-  const int height = line_height * static_cast<int>(lines.size());
-  if ((flags & DT_CALCRECT) != 0) {
-    int widest = 0;
-    for (const LayoutLine& line : lines) widest = std::max(widest, line.width);
-    rect->right = static_cast<INT16>(rect->left + widest);
-    rect->bottom = static_cast<INT16>(rect->top + height);
+    const int line_height = tm.tmHeight + ((flags & DT_EXTERNALLEADING) != 0 ? tm.tmExternalLeading : 0);
+    const int height = line_height * static_cast<int>(lines.size());
+    if ((flags & DT_CALCRECT) != 0) {
+      int widest = 0;
+      for (const LayoutLine& line : lines) widest = std::max(widest, line.width);
+      rect->right = static_cast<INT16>(rect->left + widest);
+      rect->bottom = static_cast<INT16>(rect->top + height);
+      return height;
+    }
+    draw_lines(*dc, *font, lines, *rect, flags, line_height);
     return height;
-  }
-  draw_lines(*dc, *font, lines, *rect, flags, line_height);
-  return height;
+  });
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "display.h"
+#include "export_guard.h"
 #include "font_object.h"
 #include "gdi_objects.h"
 #include "painter.h"
@@ -65,25 +66,27 @@ void copy_grayed(DeviceContext& target, const Surface& mask, int x, int y, HBRUS
 }  // namespace
 
 extern "C" PNV_API BOOL GrayString(HDC handle, HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x,
-                                   int y, int width, int height) {
-  DeviceContext* target = find_dc(handle);
-  if (target == nullptr) return FALSE;
-  // Without an output function, or without a size, data is the text.
-  const auto* text = reinterpret_cast<LPCSTR>(data);
-  const bool data_is_text = output == nullptr || width == 0 || height == 0;
-  if (data_is_text && text == nullptr) return FALSE;
-  if (data_is_text && count == 0) count = static_cast<int>(std::strlen(text));
-  if (width == 0 || height == 0) {
-    const DWORD extent = GetTextExtent(handle, text, count);
-    if (width == 0) width = LOWORD(extent);
-    if (height == 0) height = HIWORD(extent);
-  }
-  if (width <= 0 || height <= 0) return TRUE;  // nothing to gray
+                                   int y, int width, int height) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    DeviceContext* target = find_dc(handle);
+    if (target == nullptr) return FALSE;
+    // Without an output function, or without a size, data is the text.
+    const auto* text = reinterpret_cast<LPCSTR>(data);
+    const bool data_is_text = output == nullptr || width == 0 || height == 0;
+    if (data_is_text && text == nullptr) return FALSE;
+    if (data_is_text && count == 0) count = static_cast<int>(std::strlen(text));
+    if (width == 0 || height == 0) {
+      const DWORD extent = GetTextExtent(handle, text, count);
+      if (width == 0) width = LOWORD(extent);
+      if (height == 0) height = HIWORD(extent);
+    }
+    if (width <= 0 || height <= 0) return TRUE;  // nothing to gray
 
-  MaskContext mask(*target, width, height);
-  if (!mask.valid()) return FALSE;
-  const BOOL drawn = output != nullptr ? output(mask.dc(), data, count) : TextOut(mask.dc(), 0, 0, text, count);
-  if (!drawn) return FALSE;
-  copy_grayed(*target, mask.surface(), x, y, brush);
-  return TRUE;
+    MaskContext mask(*target, width, height);
+    if (!mask.valid()) return FALSE;
+    const BOOL drawn = output != nullptr ? output(mask.dc(), data, count) : TextOut(mask.dc(), 0, 0, text, count);
+    if (!drawn) return FALSE;
+    copy_grayed(*target, mask.surface(), x, y, brush);
+    return TRUE;
+  });
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "export_guard.h"
 #include "font_object.h"
 #include "text_run.h"
 
@@ -78,21 +79,25 @@ std::string_view counted(LPCSTR text, int count) {
 
 extern "C" {
 
-PNV_API BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
-  return ext_text_out(dc, x, y, 0, nullptr, counted(text, count), nullptr);
+PNV_API BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) noexcept {
+  return pnv::guarded(FALSE,
+                      [&]() -> BOOL { return ext_text_out(dc, x, y, 0, nullptr, counted(text, count), nullptr); });
 }
 
 PNV_API BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT FAR* rect, LPCSTR text, UINT count,
-                        const INT16 FAR* widths) {
-  return ext_text_out(dc, x, y, options, rect, counted(text, count), widths);
+                        const INT16 FAR* widths) noexcept {
+  return pnv::guarded(FALSE,
+                      [&]() -> BOOL { return ext_text_out(dc, x, y, options, rect, counted(text, count), widths); });
 }
 
-PNV_API DWORD GetTextExtent(HDC handle, LPCSTR text, int count) {
-  DeviceContext* dc = find_dc(handle);
-  RealizedFont* font = dc != nullptr ? selected_font(*dc) : nullptr;
-  if (font == nullptr) return 0;
-  const int width = run_width(*font, counted(text, count), dc->state().char_extra);
-  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(font->metrics().tmHeight)));
+PNV_API DWORD GetTextExtent(HDC handle, LPCSTR text, int count) noexcept {
+  return pnv::guarded(0, [&]() -> DWORD {
+    DeviceContext* dc = find_dc(handle);
+    RealizedFont* font = dc != nullptr ? selected_font(*dc) : nullptr;
+    if (font == nullptr) return 0;
+    const int width = run_width(*font, counted(text, count), dc->state().char_extra);
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(font->metrics().tmHeight)));
+  });
 }
 
 }  // extern "C"

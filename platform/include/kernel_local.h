@@ -30,25 +30,25 @@ PNV_EXTERN_C_BEGIN
 
 /* A zero-byte request makes a moveable block that starts out discarded;
  * with LMEM_FIXED it fails. Answers 0 when out of memory. */
-PNV_API HLOCAL LocalAlloc(UINT flags, UINT bytes);
+PNV_API HLOCAL LocalAlloc(UINT flags, UINT bytes) PNV_NOEXCEPT;
 /* With LMEM_MODIFY only the discardability changes (LMEM_DISCARDABLE sets
  * it, its absence clears it); a size of 0 discards an unlocked moveable
  * block; otherwise the block moves when it is moveable and unlocked, or when
  * LMEM_MOVEABLE is given. LMEM_ZEROINIT clears the bytes a block gains.
  * Answers the handle, or 0 when it cannot. */
-PNV_API HLOCAL LocalReAlloc(HLOCAL mem, UINT bytes, UINT flags);
+PNV_API HLOCAL LocalReAlloc(HLOCAL mem, UINT bytes, UINT flags) PNV_NOEXCEPT;
 /* The block's address, counting one more lock; NULL for a discarded block or
  * a bad handle. */
-PNV_API void* LocalLock(HLOCAL mem);
+PNV_API void* LocalLock(HLOCAL mem) PNV_NOEXCEPT;
 /* Answers whether the block is still locked afterwards (FALSE also for a
  * block that was not locked). */
-PNV_API BOOL LocalUnlock(HLOCAL mem);
+PNV_API BOOL LocalUnlock(HLOCAL mem) PNV_NOEXCEPT;
 /* Answers 0 once freed, the handle itself when it is not a block. */
-PNV_API HLOCAL LocalFree(HLOCAL mem);
+PNV_API HLOCAL LocalFree(HLOCAL mem) PNV_NOEXCEPT;
 /* Bytes in the block, 0 for a discarded block or a bad handle. */
-PNV_API UINT LocalSize(HLOCAL mem);
+PNV_API UINT LocalSize(HLOCAL mem) PNV_NOEXCEPT;
 /* The lock count in the low byte, LMEM_DISCARDABLE and LMEM_DISCARDED. */
-PNV_API UINT LocalFlags(HLOCAL mem);
+PNV_API UINT LocalFlags(HLOCAL mem) PNV_NOEXCEPT;
 
 /* ---- Procedure instances -----------------------------------------------
  *
@@ -61,8 +61,8 @@ PNV_API UINT LocalFlags(HLOCAL mem);
  * did. */
 typedef INT16(CALLBACK* FARPROC)(void);
 
-PNV_API FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
-PNV_API void FreeProcInstance(FARPROC proc);
+PNV_API FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance) PNV_NOEXCEPT;
+PNV_API void FreeProcInstance(FARPROC proc) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -1,5 +1,6 @@
 // Case conversion and character stepping in the ANSI character set.
 #include "ansi_case_tables.h"
+#include "export_guard.h"
 #include "kernel.h"
 
 namespace {
@@ -33,25 +34,27 @@ LPSTR map_text_or_char(LPSTR text_or_char, const BYTE (&table)[256]) {
 
 extern "C" {
 
-BYTE AnsiUpperChar(BYTE c) { return pnv::ansi::kUpperCase[c]; }
-BYTE AnsiLowerChar(BYTE c) { return pnv::ansi::kLowerCase[c]; }
+BYTE AnsiUpperChar(BYTE c) noexcept { return pnv::ansi::kUpperCase[c]; }
+BYTE AnsiLowerChar(BYTE c) noexcept { return pnv::ansi::kLowerCase[c]; }
 
-LPSTR AnsiUpper(LPSTR text_or_char) { return map_text_or_char(text_or_char, pnv::ansi::kUpperCase); }
-LPSTR AnsiLower(LPSTR text_or_char) { return map_text_or_char(text_or_char, pnv::ansi::kLowerCase); }
+LPSTR AnsiUpper(LPSTR text_or_char) noexcept { return map_text_or_char(text_or_char, pnv::ansi::kUpperCase); }
+LPSTR AnsiLower(LPSTR text_or_char) noexcept { return map_text_or_char(text_or_char, pnv::ansi::kLowerCase); }
 
-UINT AnsiUpperBuff(LPSTR text, UINT length) {
+UINT AnsiUpperBuff(LPSTR text, UINT length) noexcept {
   map_bytes(text, length, pnv::ansi::kUpperCase);
   return length;
 }
 
-UINT AnsiLowerBuff(LPSTR text, UINT length) {
+UINT AnsiLowerBuff(LPSTR text, UINT length) noexcept {
   map_bytes(text, length, pnv::ansi::kLowerCase);
   return length;
 }
 
-BOOL IsDBCSLeadByte(BYTE) { return FALSE; }
+BOOL IsDBCSLeadByte(BYTE) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL { return FALSE; });
+}
 
-LPSTR AnsiNext(LPCSTR current) {
+LPSTR AnsiNext(LPCSTR current) noexcept {
   if (*current == '\0') return const_cast<LPSTR>(current);
   // A lead byte followed by the terminator is a broken pair: step one byte so
   // the caller still lands on the terminator.
@@ -59,7 +62,7 @@ LPSTR AnsiNext(LPCSTR current) {
   return const_cast<LPSTR>(current + 1);
 }
 
-LPSTR AnsiPrev(LPCSTR start, LPCSTR current) {
+LPSTR AnsiPrev(LPCSTR start, LPCSTR current) noexcept {
   if (current <= start) return const_cast<LPSTR>(start);
   // Only a walk from the start knows where characters begin.
   LPCSTR previous = start;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "export_guard.h"
 #include "kernel.h"
 
 namespace {
@@ -131,36 +132,44 @@ UINT copy_name(const std::string& name, LPSTR buffer, INT16 size) {
 
 extern "C" {
 
-ATOM GlobalAddAtom(LPCSTR name) {
-  const Name n = classify(name);
-  if (n.kind != Name::kString) return n.integer;
-  std::lock_guard lock(g_mutex);
-  return table().add(n.text);
+ATOM GlobalAddAtom(LPCSTR name) noexcept {
+  return pnv::guarded(0, [&]() -> ATOM {
+    const Name n = classify(name);
+    if (n.kind != Name::kString) return n.integer;
+    std::lock_guard lock(g_mutex);
+    return table().add(n.text);
+  });
 }
 
-ATOM GlobalFindAtom(LPCSTR name) {
-  const Name n = classify(name);
-  if (n.kind != Name::kString) return n.integer;
-  std::lock_guard lock(g_mutex);
-  return table().find(n.text);
+ATOM GlobalFindAtom(LPCSTR name) noexcept {
+  return pnv::guarded(0, [&]() -> ATOM {
+    const Name n = classify(name);
+    if (n.kind != Name::kString) return n.integer;
+    std::lock_guard lock(g_mutex);
+    return table().find(n.text);
+  });
 }
 
-ATOM GlobalDeleteAtom(ATOM atom) {
-  if (atom != 0 && atom < MAXINTATOM) return 0;  // integer atoms have nothing to release
-  std::lock_guard lock(g_mutex);
-  return table().release(atom) ? 0 : atom;
+ATOM GlobalDeleteAtom(ATOM atom) noexcept {
+  return pnv::guarded(0, [&]() -> ATOM {
+    if (atom != 0 && atom < MAXINTATOM) return 0;  // integer atoms have nothing to release
+    std::lock_guard lock(g_mutex);
+    return table().release(atom) ? 0 : atom;
+  });
 }
 
-UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, INT16 size) {
-  if (size <= 0) return 0;
-  if (atom != 0 && atom < MAXINTATOM) return copy_name("#" + std::to_string(atom), buffer, size);
-  std::lock_guard lock(g_mutex);
-  const std::string* name = table().name_of(atom);
-  if (name == nullptr) {
-    buffer[0] = '\0';
-    return 0;
-  }
-  return copy_name(*name, buffer, size);
+UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, INT16 size) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    if (size <= 0) return 0;
+    if (atom != 0 && atom < MAXINTATOM) return copy_name("#" + std::to_string(atom), buffer, size);
+    std::lock_guard lock(g_mutex);
+    const std::string* name = table().name_of(atom);
+    if (name == nullptr) {
+      buffer[0] = '\0';
+      return 0;
+    }
+    return copy_name(*name, buffer, size);
+  });
 }
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "drive_map.h"
+#include "export_guard.h"
 #include "files_table.h"
 #include "kernel_files.h"
 
@@ -75,64 +76,80 @@ using namespace pnv::kernel;
 
 extern "C" {
 
-HFILE _lopen(LPCSTR path, INT16 access) {
-  const std::optional<FileAccess> mode = access_from_mode(access);
-  return mode ? open_dos_path(path, *mode, false) : HFILE_ERROR;
+HFILE _lopen(LPCSTR path, INT16 access) noexcept {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE {
+    const std::optional<FileAccess> mode = access_from_mode(access);
+    return mode ? open_dos_path(path, *mode, false) : HFILE_ERROR;
+  });
 }
 
-HFILE _lcreat(LPCSTR path, INT16 attribute) {
-  const HFILE handle = open_dos_path(path, FileAccess::kReadWrite, true);
-  if (handle != HFILE_ERROR && (attribute & 0x0001)) {
-    if (const std::optional<int> fd = descriptor_of(handle)) ::fchmod(*fd, 0444);
-  }
-  return handle;
+HFILE _lcreat(LPCSTR path, INT16 attribute) noexcept {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE {
+    const HFILE handle = open_dos_path(path, FileAccess::kReadWrite, true);
+    if (handle != HFILE_ERROR && (attribute & 0x0001)) {
+      if (const std::optional<int> fd = descriptor_of(handle)) ::fchmod(*fd, 0444);
+    }
+    return handle;
+  });
 }
 
-LONG _hread(HFILE file, void FAR* buffer, LONG count) {
-  const std::optional<int> fd = descriptor_of(file);
-  if (!fd || count < 0 || (!buffer && count > 0)) return kError;
-  return read_fully(*fd, static_cast<char*>(buffer), count);
+LONG _hread(HFILE file, void FAR* buffer, LONG count) noexcept {
+  return pnv::guarded(kError, [&]() -> LONG {
+    const std::optional<int> fd = descriptor_of(file);
+    if (!fd || count < 0 || (!buffer && count > 0)) return kError;
+    return read_fully(*fd, static_cast<char*>(buffer), count);
+  });
 }
 
-LONG _hwrite(HFILE file, const void FAR* buffer, LONG count) {
-  const std::optional<int> fd = descriptor_of(file);
-  if (!fd || count < 0 || (!buffer && count > 0)) return kError;
-  if (count == 0) return truncate_here(*fd);
-  return write_fully(*fd, static_cast<const char*>(buffer), count);
+LONG _hwrite(HFILE file, const void FAR* buffer, LONG count) noexcept {
+  return pnv::guarded(kError, [&]() -> LONG {
+    const std::optional<int> fd = descriptor_of(file);
+    if (!fd || count < 0 || (!buffer && count > 0)) return kError;
+    if (count == 0) return truncate_here(*fd);
+    return write_fully(*fd, static_cast<const char*>(buffer), count);
+  });
 }
 
-UINT _lread(HFILE file, void FAR* buffer, UINT count) {
-  const LONG n = _hread(file, buffer, count);
-  return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);
+UINT _lread(HFILE file, void FAR* buffer, UINT count) noexcept {
+  return pnv::guarded(static_cast<UINT>(HFILE_ERROR), [&]() -> UINT {
+    const LONG n = _hread(file, buffer, count);
+    return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);
+  });
 }
 
-UINT _lwrite(HFILE file, const void FAR* buffer, UINT count) {
-  const LONG n = _hwrite(file, buffer, count);
-  return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);
+UINT _lwrite(HFILE file, const void FAR* buffer, UINT count) noexcept {
+  return pnv::guarded(static_cast<UINT>(HFILE_ERROR), [&]() -> UINT {
+    const LONG n = _hwrite(file, buffer, count);
+    return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);
+  });
 }
 
-LONG _llseek(HFILE file, LONG offset, INT16 origin) {
-  const std::optional<int> fd = descriptor_of(file);
-  if (!fd) return kError;
-  int whence = SEEK_SET;
-  switch (origin) {
-    case 0:
-      whence = SEEK_SET;
-      break;
-    case 1:
-      whence = SEEK_CUR;
-      break;
-    case 2:
-      whence = SEEK_END;
-      break;
-    default:
-      return kError;
-  }
-  const off_t position = ::lseek(*fd, offset, whence);
-  if (position < 0 || position > INT32_MAX) return kError;
-  return static_cast<LONG>(position);
+LONG _llseek(HFILE file, LONG offset, INT16 origin) noexcept {
+  return pnv::guarded(kError, [&]() -> LONG {
+    const std::optional<int> fd = descriptor_of(file);
+    if (!fd) return kError;
+    int whence = SEEK_SET;
+    switch (origin) {
+      case 0:
+        whence = SEEK_SET;
+        break;
+      case 1:
+        whence = SEEK_CUR;
+        break;
+      case 2:
+        whence = SEEK_END;
+        break;
+      default:
+        return kError;
+    }
+    const off_t position = ::lseek(*fd, offset, whence);
+    if (position < 0 || position > INT32_MAX) return kError;
+    return static_cast<LONG>(position);
+  });
 }
 
-HFILE _lclose(HFILE file) { return close_handle(file) ? 0 : HFILE_ERROR; }
+HFILE _lclose(HFILE file) noexcept {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE { return close_handle(file) ? 0 : HFILE_ERROR; });
+}
 
 }  // extern "C"

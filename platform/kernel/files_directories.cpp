@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "drive_map.h"
+#include "export_guard.h"
 #include "kernel_files.h"
 
 namespace {
@@ -18,12 +19,12 @@ UINT copy_directory(const pnv::kernel::DosPath& folder, LPSTR buffer, UINT size)
 
 extern "C" {
 
-UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
-  return copy_directory(pnv::kernel::windows_directory(), buffer, size);
+UINT GetWindowsDirectory(LPSTR buffer, UINT size) noexcept {
+  return pnv::guarded(0, [&]() -> UINT { return copy_directory(pnv::kernel::windows_directory(), buffer, size); });
 }
 
-UINT GetSystemDirectory(LPSTR buffer, UINT size) {
-  return copy_directory(pnv::kernel::system_directory(), buffer, size);
+UINT GetSystemDirectory(LPSTR buffer, UINT size) noexcept {
+  return pnv::guarded(0, [&]() -> UINT { return copy_directory(pnv::kernel::system_directory(), buffer, size); });
 }
 
 }  // extern "C"

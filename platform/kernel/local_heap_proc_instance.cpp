@@ -4,7 +4,7 @@
 
 extern "C" {
 
-FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
-void FreeProcInstance(FARPROC) {}
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) noexcept { return proc; }
+void FreeProcInstance(FARPROC) noexcept {}
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drive_map.h"
+#include "export_guard.h"
 #include "files_dos_time.h"
 #include "files_table.h"
 #include "kernel_files.h"
@@ -88,26 +89,28 @@ HFILE open_file(LPOFSTRUCT record, const ResolvedPath& path, UINT style) {
 
 using namespace pnv::kernel;
 
-extern "C" HFILE OpenFile(LPCSTR file_name, LPOFSTRUCT record, UINT style) {
-  if (!record) return HFILE_ERROR;
-  // Read the name before the record is written: with OF_REOPEN it is the record's own.
-  std::string name;
-  if (style & OF_REOPEN)
-    name.assign(record->szPathName, strnlen(record->szPathName, OFS_MAXPATHNAME));
-  else if (file_name)
-    name = file_name;
-  record->cBytes = sizeof(OFSTRUCT);
-  record->fFixedDisk = 1;
-  record->nErrCode = 0;
+extern "C" HFILE OpenFile(LPCSTR file_name, LPOFSTRUCT record, UINT style) noexcept {
+  return pnv::guarded(HFILE_ERROR, [&]() -> HFILE {
+    if (!record) return HFILE_ERROR;
+    // Read the name before the record is written: with OF_REOPEN it is the record's own.
+    std::string name;
+    if (style & OF_REOPEN)
+      name.assign(record->szPathName, strnlen(record->szPathName, OFS_MAXPATHNAME));
+    else if (file_name)
+      name = file_name;
+    record->cBytes = sizeof(OFSTRUCT);
+    record->fFixedDisk = 1;
+    record->nErrCode = 0;
 
-  const ResolvedPath path = locate(name, style);
-  if (path.error != DosError::kNone) return fail(record, path.error);
-  const std::string full = path.dos.text();
-  if (full.size() >= OFS_MAXPATHNAME || path.dos.is_root()) return fail(record, DosError::kPathNotFound);
-  std::memset(record->szPathName, 0, OFS_MAXPATHNAME);
-  std::memcpy(record->szPathName, full.data(), full.size());
+    const ResolvedPath path = locate(name, style);
+    if (path.error != DosError::kNone) return fail(record, path.error);
+    const std::string full = path.dos.text();
+    if (full.size() >= OFS_MAXPATHNAME || path.dos.is_root()) return fail(record, DosError::kPathNotFound);
+    std::memset(record->szPathName, 0, OFS_MAXPATHNAME);
+    std::memcpy(record->szPathName, full.data(), full.size());
 
-  if (style & OF_PARSE) return 0;
-  if (style & OF_DELETE) return delete_file(record, path);
-  return open_file(record, path, style);
+    if (style & OF_PARSE) return 0;
+    if (style & OF_DELETE) return delete_file(record, path);
+    return open_file(record, path, style);
+  });
 }

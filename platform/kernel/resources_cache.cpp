@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 
+#include "export_guard.h"
 #include "resources_lookup.h"
 
 namespace pnv::kernel {
@@ -69,40 +70,46 @@ using pnv::kernel::ResourceCache;
 
 extern "C" {
 
-HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) {
-  const PNV_RESOURCE_ENTRY* entry = pnv::kernel::resource_entry(instance, resource);
-  if (!entry) return 0;
-  ResourceCache& c = pnv::kernel::cache();
-  std::lock_guard guard(c.mutex);
-  auto [it, inserted] = c.by_resource.try_emplace({instance, resource});
-  if (!inserted) {
-    ++it->second.loads;
-    return it->second.block;
-  }
-  HGLOBAL block = pnv::kernel::copy_to_global(*entry);
-  if (block == 0) {
-    c.by_resource.erase(it);
-    return 0;
-  }
-  it->second = {block, 1};
-  c.by_block[block] = it->first;
-  return block;
+HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) noexcept {
+  return pnv::guarded(0, [&]() -> HGLOBAL {
+    const PNV_RESOURCE_ENTRY* entry = pnv::kernel::resource_entry(instance, resource);
+    if (!entry) return 0;
+    ResourceCache& c = pnv::kernel::cache();
+    std::lock_guard guard(c.mutex);
+    auto [it, inserted] = c.by_resource.try_emplace({instance, resource});
+    if (!inserted) {
+      ++it->second.loads;
+      return it->second.block;
+    }
+    HGLOBAL block = pnv::kernel::copy_to_global(*entry);
+    if (block == 0) {
+      c.by_resource.erase(it);
+      return 0;
+    }
+    it->second = {block, 1};
+    c.by_block[block] = it->first;
+    return block;
+  });
 }
 
-void FAR* LockResource(HGLOBAL loaded) { return GlobalLock(loaded); }
+void FAR* LockResource(HGLOBAL loaded) noexcept {
+  return pnv::guarded(nullptr, [&]() -> void FAR* { return GlobalLock(loaded); });
+}
 
-BOOL FreeResource(HGLOBAL loaded) {
-  ResourceCache& c = pnv::kernel::cache();
-  std::lock_guard guard(c.mutex);
-  auto found = c.by_block.find(loaded);
-  if (found == c.by_block.end()) return TRUE;
-  auto it = c.by_resource.find(found->second);
-  if (--it->second.loads == 0) {
-    GlobalFree(loaded);
-    c.by_resource.erase(it);
-    c.by_block.erase(found);
-  }
-  return FALSE;
+BOOL FreeResource(HGLOBAL loaded) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    ResourceCache& c = pnv::kernel::cache();
+    std::lock_guard guard(c.mutex);
+    auto found = c.by_block.find(loaded);
+    if (found == c.by_block.end()) return TRUE;
+    auto it = c.by_resource.find(found->second);
+    if (--it->second.loads == 0) {
+      GlobalFree(loaded);
+      c.by_resource.erase(it);
+      c.by_block.erase(found);
+    }
+    return FALSE;
+  });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "export_guard.h"
 #include "module_table.h"
 
 namespace pnv::kernel {
@@ -79,13 +80,17 @@ const PNV_RESOURCE_ENTRY* find_string_bundle(HINSTANCE instance, UINT id) {
 
 extern "C" {
 
-HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
-  return pnv::kernel::find_resource_entry(pnv::kernel::module_resources(instance), name, type);
+HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) noexcept {
+  return pnv::guarded(0, [&]() -> HRSRC {
+    return pnv::kernel::find_resource_entry(pnv::kernel::module_resources(instance), name, type);
+  });
 }
 
-DWORD SizeofResource(HINSTANCE instance, HRSRC resource) {
-  const PNV_RESOURCE_ENTRY* entry = pnv::kernel::resource_entry(instance, resource);
-  return entry ? entry->size : 0;
+DWORD SizeofResource(HINSTANCE instance, HRSRC resource) noexcept {
+  return pnv::guarded(0, [&]() -> DWORD {
+    const PNV_RESOURCE_ENTRY* entry = pnv::kernel::resource_entry(instance, resource);
+    return entry ? entry->size : 0;
+  });
 }
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "export_guard.h"
 #include "resources_lookup.h"
 
 namespace pnv::kernel {
@@ -29,15 +30,17 @@ std::string_view string_in_bundle(const PNV_RESOURCE_ENTRY& bundle, unsigned ind
 
 extern "C" {
 
-int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int buffer_size) {
-  if (!buffer || buffer_size <= 0) return 0;
-  std::string_view text;
-  if (const PNV_RESOURCE_ENTRY* bundle = pnv::kernel::find_string_bundle(instance, id))
-    text = pnv::kernel::string_in_bundle(*bundle, id % 16);
-  const size_t copied = std::min(text.size(), static_cast<size_t>(buffer_size - 1));
-  if (copied != 0) std::memcpy(buffer, text.data(), copied);
-  buffer[copied] = '\0';
-  return static_cast<int>(copied);
+int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int buffer_size) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    if (!buffer || buffer_size <= 0) return 0;
+    std::string_view text;
+    if (const PNV_RESOURCE_ENTRY* bundle = pnv::kernel::find_string_bundle(instance, id))
+      text = pnv::kernel::string_in_bundle(*bundle, id % 16);
+    const size_t copied = std::min(text.size(), static_cast<size_t>(buffer_size - 1));
+    if (copied != 0) std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+    return static_cast<int>(copied);
+  });
 }
 
 }  // extern "C"

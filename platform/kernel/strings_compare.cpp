@@ -4,6 +4,7 @@
 // character counts only between strings that are otherwise equal, and then
 // the first difference in case decides, an upper-case letter sorting before
 // its lower-case form.
+#include "export_guard.h"
 #include "kernel.h"
 
 namespace {
@@ -31,7 +32,7 @@ INT16 compare(LPCSTR a, LPCSTR b, bool with_case) {
 
 extern "C" {
 
-INT16 lstrcmp(LPCSTR a, LPCSTR b) { return compare(a, b, true); }
-INT16 lstrcmpi(LPCSTR a, LPCSTR b) { return compare(a, b, false); }
+INT16 lstrcmp(LPCSTR a, LPCSTR b) noexcept { return compare(a, b, true); }
+INT16 lstrcmpi(LPCSTR a, LPCSTR b) noexcept { return compare(a, b, false); }
 
 }  // extern "C"

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "drive_map.h"
+#include "export_guard.h"
 #include "kernel_files.h"
 
 namespace pnv::kernel {
@@ -77,27 +78,29 @@ bool copy_name(const DosPath& path, LPSTR buffer) {
 
 using namespace pnv::kernel;
 
-extern "C" UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR buffer) {
-  if (!buffer) return 0;
-  const DosPath folder = folder_for(drive);
-  if (unique != 0) return copy_name(name_in(folder, prefix, unique), buffer) ? unique : 0;
-  const HostPath host = map_to_host(folder);
-  std::error_code ec;
-  if (host.error != DosError::kNone || !host.exists || !std::filesystem::is_directory(host.host, ec)) return 0;
-  const std::unordered_set<std::string> taken = names_in(host.host);
-  UINT number = next_start();
-  for (DWORD tries = 0; tries < 0x10000; ++tries, number = static_cast<UINT>(number + 1)) {
-    if (number == 0) continue;
-    const DosPath path = name_in(folder, prefix, number);
-    if (path.text().size() >= kNameBufferSize) return 0;
-    switch (claim(host.host, taken, path.parts.back())) {
-      case Claim::kCreated:
-        return copy_name(path, buffer) ? number : 0;
-      case Claim::kTaken:
-        continue;
-      case Claim::kFailed:
-        return 0;
+extern "C" UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR buffer) noexcept {
+  return pnv::guarded(0, [&]() -> UINT {
+    if (!buffer) return 0;
+    const DosPath folder = folder_for(drive);
+    if (unique != 0) return copy_name(name_in(folder, prefix, unique), buffer) ? unique : 0;
+    const HostPath host = map_to_host(folder);
+    std::error_code ec;
+    if (host.error != DosError::kNone || !host.exists || !std::filesystem::is_directory(host.host, ec)) return 0;
+    const std::unordered_set<std::string> taken = names_in(host.host);
+    UINT number = next_start();
+    for (DWORD tries = 0; tries < 0x10000; ++tries, number = static_cast<UINT>(number + 1)) {
+      if (number == 0) continue;
+      const DosPath path = name_in(folder, prefix, number);
+      if (path.text().size() >= kNameBufferSize) return 0;
+      switch (claim(host.host, taken, path.parts.back())) {
+        case Claim::kCreated:
+          return copy_name(path, buffer) ? number : 0;
+        case Claim::kTaken:
+          continue;
+        case Claim::kFailed:
+          return 0;
+      }
     }
-  }
-  return 0;
+    return 0;
+  });
 }

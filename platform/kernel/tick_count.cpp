@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "clock.h"
+#include "export_guard.h"
 #include "kernel.h"
 #include "testsupport.h"
 
@@ -43,25 +44,33 @@ void advance(DWORD milliseconds) {
 
 extern "C" {
 
-DWORD GetTickCount(void) {
+DWORD GetTickCount(void) noexcept {
   if (!g_virtual.load()) return real_now();
   return g_virtual_now.fetch_add(g_step.load());
 }
 
-DWORD GetCurrentTime(void) { return GetTickCount(); }
+DWORD GetCurrentTime(void) noexcept { return GetTickCount(); }
 
-void PnvClockSetVirtual(DWORD now) {
-  g_step.store(0);
-  g_virtual_now.store(now);
-  g_virtual.store(true);
+void PnvClockSetVirtual(DWORD now) noexcept {
+  pnv::guarded([&] {
+    g_step.store(0);
+    g_virtual_now.store(now);
+    g_virtual.store(true);
+  });
 }
 
-void PnvClockAdvance(DWORD milliseconds) { pnv::clock::advance(milliseconds); }
-void PnvClockSetStep(DWORD milliseconds) { g_step.store(milliseconds); }
+void PnvClockAdvance(DWORD milliseconds) noexcept {
+  pnv::guarded([&] { pnv::clock::advance(milliseconds); });
+}
+void PnvClockSetStep(DWORD milliseconds) noexcept {
+  pnv::guarded([&] { g_step.store(milliseconds); });
+}
 
-void PnvClockSetReal(void) {
-  g_virtual.store(false);
-  g_step.store(0);
+void PnvClockSetReal(void) noexcept {
+  pnv::guarded([&] {
+    g_virtual.store(false);
+    g_step.store(0);
+  });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 //   type       := d | i | u | x | X | c | s        (anything else is written as is)
 #include <cstring>
 
+#include "export_guard.h"
 #include "kernel.h"
 
 namespace {
@@ -174,7 +175,7 @@ void put_conversion(Output& out, const Conversion& c, va_list& args) {
 
 extern "C" {
 
-INT16 wvsprintf(LPSTR out_buffer, LPCSTR format, va_list args) {
+INT16 wvsprintf(LPSTR out_buffer, LPCSTR format, va_list args) noexcept {
   Output out(out_buffer);
   va_list own;
   va_copy(own, args);
@@ -191,7 +192,7 @@ INT16 wvsprintf(LPSTR out_buffer, LPCSTR format, va_list args) {
   return out.finish();
 }
 
-INT16 wsprintf(LPSTR out, LPCSTR format, ...) {
+INT16 wsprintf(LPSTR out, LPCSTR format, ...) noexcept {
   va_list args;
   va_start(args, format);
   const INT16 length = wvsprintf(out, format, args);

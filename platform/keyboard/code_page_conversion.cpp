@@ -1,5 +1,6 @@
 // ANSI <-> OEM conversion through the generated tables.
 #include "code_page_tables.h"
+#include "export_guard.h"
 #include "keyboard.h"
 
 namespace {
@@ -19,22 +20,26 @@ void convert_string(LPCSTR from, LPSTR to, const BYTE (&table)[256]) {
 
 extern "C" {
 
-INT16 AnsiToOem(LPCSTR ansi, LPSTR oem) {
-  convert_string(ansi, oem, pnv::code_page::kAnsiToOem);
-  return -1;
+INT16 AnsiToOem(LPCSTR ansi, LPSTR oem) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 {
+    convert_string(ansi, oem, pnv::code_page::kAnsiToOem);
+    return -1;
+  });
 }
 
-INT16 OemToAnsi(LPCSTR oem, LPSTR ansi) {
-  convert_string(oem, ansi, pnv::code_page::kOemToAnsi);
-  return -1;
+INT16 OemToAnsi(LPCSTR oem, LPSTR ansi) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 {
+    convert_string(oem, ansi, pnv::code_page::kOemToAnsi);
+    return -1;
+  });
 }
 
-void AnsiToOemBuff(LPCSTR ansi, LPSTR oem, UINT length) {
-  convert_bytes(ansi, oem, length, pnv::code_page::kAnsiToOem);
+void AnsiToOemBuff(LPCSTR ansi, LPSTR oem, UINT length) noexcept {
+  pnv::guarded([&] { convert_bytes(ansi, oem, length, pnv::code_page::kAnsiToOem); });
 }
 
-void OemToAnsiBuff(LPCSTR oem, LPSTR ansi, UINT length) {
-  convert_bytes(oem, ansi, length, pnv::code_page::kOemToAnsi);
+void OemToAnsiBuff(LPCSTR oem, LPSTR ansi, UINT length) noexcept {
+  pnv::guarded([&] { convert_bytes(oem, ansi, length, pnv::code_page::kOemToAnsi); });
 }
 
 }  // extern "C"

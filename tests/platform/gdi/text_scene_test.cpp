@@ -25,8 +25,10 @@ HFONT make_font(const char* face, int height, int weight = FW_NORMAL, BYTE under
   return CreateFont(height, 0, 0, 0, weight, 0, underline, strike, ANSI_CHARSET, 0, 0, 0, kSwiss, face);
 }
 
-// Draws with a font selected, then puts the old one back and deletes it.
-void with_font(HDC dc, HFONT font, const std::function<void()>& draw) {
+// Draws with a font selected, then puts the old one back and deletes it. A
+// template, so that the scenes allocate nothing the allocator sweep could fail.
+template <class Draw>
+void with_font(HDC dc, HFONT font, const Draw& draw) {
   const HGDIOBJ previous = SelectObject(dc, font);
   draw();
   SelectObject(dc, previous);
@@ -175,6 +177,42 @@ TEST_F(TextSceneTest, ScenesMatchTheirHashes) {
     scene.draw(c.dc());
     PnvDisplaySaveBitmap((dir / (std::string(scene.name) + ".png")).c_str(), c.bitmap());
     EXPECT_EQ(pixel_hash(c), scene.hash);
+  }
+}
+
+// The scenes again with the C++ allocator failing at each of its
+// allocations in turn (font realization, glyph caches, text runs), once and
+// from then on: nothing is left behind, nothing crashes, and afterwards each
+// scene draws exactly its picture, so no half-built cache entry survives.
+TEST_F(TextSceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
+  for (const Scene& scene : scenes()) {
+    SCOPED_TRACE(scene.name);
+    DWORD total = 0;
+    {
+      Canvas c(scene.width, scene.height, scene.depth);
+      PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
+      scene.draw(c.dc());
+      total = PnvFaultCount(PNV_FAULT_CXX_NEW);
+      PnvFaultDisarm();
+    }
+    DWORD leaks = 0;
+    for (DWORD nth = 1; nth <= total; ++nth) {
+      for (const BOOL persistent : {FALSE, TRUE}) {
+        const DWORD objects = PnvGdiObjectCount();
+        {
+          Canvas c(scene.width, scene.height, scene.depth);
+          PnvFaultArm(PNV_FAULT_CXX_NEW, nth, persistent);
+          scene.draw(c.dc());
+          PnvFaultDisarm();
+        }
+        if (PnvGdiObjectCount() != objects) ++leaks;
+      }
+    }
+    EXPECT_GT(total, 0u);
+    EXPECT_EQ(leaks, 0u);
+    Canvas again(scene.width, scene.height, scene.depth);
+    scene.draw(again.dc());
+    EXPECT_EQ(pixel_hash(again), scene.hash);
   }
 }
 
