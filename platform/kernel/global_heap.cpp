@@ -54,11 +54,20 @@ HGLOBAL BlockHeap::take_free_slot() {
 }
 
 void BlockHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size) {
+  // The address map grows first: when it cannot (std::bad_alloc), the new
+  // bytes go and the block keeps what it had.
+  if (data) {
+    try {
+      m_by_address.emplace(data, handle);
+    } catch (...) {
+      std::free(data);
+      throw;
+    }
+  }
   release_data(block);
   block.data = data;
   block.size = size;
   block.discarded = false;
-  if (data) m_by_address[data] = handle;
 }
 
 void BlockHeap::release_data(GlobalBlock& block) {
@@ -88,9 +97,9 @@ HGLOBAL BlockHeap::alloc(UINT flags, DWORD bytes) {
   }
   GlobalBlock& block = m_blocks[h];
   block = GlobalBlock{};
+  set_data(h, block, data, bytes);
   block.in_use = true;
   block.flags = flags & kKeptFlags;
-  set_data(h, block, data, bytes);
   block.discarded = bytes == 0;
   ++m_live;
   return h;

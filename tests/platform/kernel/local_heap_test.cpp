@@ -171,6 +171,34 @@ TEST_F(LocalHeap, FaultsHitTheNthOperationOfTheLocalKindsOnly) {
   GlobalFree(g);
 }
 
+// Each C++ allocation of an alloc, lock and moving resize failed in turn:
+// every answer is a success or the documented failure, a failed resize
+// leaves the block as it was, and nothing stays behind.
+TEST_F(LocalHeap, AFailingCxxAllocatorGivesFailureResultsAndLosesNothing) {
+  int failed_allocs = 0, failed_resizes = 0;
+  for (DWORD nth = 1; nth < 100; ++nth) {
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    HLOCAL h = LocalAlloc(LMEM_MOVEABLE, 16);
+    auto* p = h ? static_cast<char*>(LocalLock(h)) : nullptr;
+    if (p) std::memcpy(p, "kept", 5);
+    if (p) LocalUnlock(h);
+    const HLOCAL resized = h ? LocalReAlloc(h, 64, 0) : 0;
+    const bool reached = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    PnvFaultDisarm();
+    if (!h) ++failed_allocs;
+    if (h && !resized) ++failed_resizes;
+    if (h) {
+      EXPECT_EQ(LocalSize(h), resized ? 64u : 16u) << nth;
+      EXPECT_STREQ(static_cast<const char*>(LocalLock(h)), "kept") << nth;
+      LocalUnlock(h);
+      EXPECT_EQ(LocalFree(h), 0) << nth;
+    }
+    if (!reached) break;  // every allocation of the scenario has failed once
+  }
+  EXPECT_GE(failed_allocs, 1);
+  EXPECT_GE(failed_resizes, 1);
+}
+
 INT16 CALLBACK answer_42() { return 42; }
 
 TEST_F(LocalHeap, ProcedureInstancesAreTheProceduresThemselves) {
