@@ -5,12 +5,11 @@
 
 #include "dos.h"
 #include "kernel_files.h"
-#include "user_dir_list.h"
 
 namespace pnv::user {
 namespace {
 
-constexpr UINT kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
+constexpr UINT kFileAttributes = kDdlReadOnly | kDdlHidden | kDdlSystem | kDdlArchive;
 constexpr int kLastDrive = 26;
 constexpr size_t kPathBuffer = 260;  // more than any DOS path
 
@@ -29,17 +28,17 @@ bool is_folder(const std::string& path) {
 }
 
 // Whether a found entry is one the attributes ask for. DOS finds hidden,
-// system and folder entries only when asked; without DDL_EXCLUSIVE every
+// system and folder entries only when asked; without kDdlExclusive every
 // file it finds is listed, with it only those carrying an asked-for bit.
 bool wanted(UINT attributes, unsigned found) {
-  if (found & _A_SUBDIR) return (attributes & DDL_DIRECTORY) != 0;
-  if (!(attributes & (DDL_EXCLUSIVE | DDL_DRIVES))) return true;
+  if (found & _A_SUBDIR) return (attributes & kDdlDirectory) != 0;
+  if (!(attributes & (kDdlExclusive | kDdlDrives))) return true;
   return (found & attributes & kFileAttributes) != 0;
 }
 
 void add_found(UINT attributes, const std::string& pattern, std::vector<std::string>& entries, UINT& error) {
   find_t info{};
-  const UINT searched = attributes & (DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY);
+  const UINT searched = attributes & (kDdlHidden | kDdlSystem | kDdlDirectory);
   error = _dos_findfirst(pattern.c_str(), searched, &info);
   for (UINT result = error; result == 0; result = _dos_findnext(&info)) {
     const std::string name(info.name, strnlen(info.name, sizeof info.name));
@@ -65,7 +64,7 @@ DirListing list_directory(UINT attributes, std::string_view pattern) {
   UINT error = 0;
   add_found(attributes, spec, listing.entries, error);
   if (error == PNV_DOS_PATH_NOT_FOUND) return DirListing{};
-  if (attributes & DDL_DRIVES) add_drives(listing.entries);
+  if (attributes & kDdlDrives) add_drives(listing.entries);
   listing.ok = true;
   return listing;
 }
