@@ -356,38 +356,10 @@ TEST_F(SceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
   const std::map<std::string, std::string> expected = read_hashes();
   for (const Scene& scene : scenes()) {
     SCOPED_TRACE(scene.name);
-    DWORD total = 0;
-    {
-      Canvas c(scene.width, scene.height, scene.depth);
-      PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
-      scene.draw(c.dc());
-      total = PnvFaultCount(PNV_FAULT_CXX_NEW);
-      PnvFaultDisarm();
-    }
-    std::vector<std::string> problems;  // gathered while armed, reported after
-    for (DWORD nth = 1; nth <= total; ++nth) {
-      for (const BOOL persistent : {FALSE, TRUE}) {
-        const DWORD objects = PnvGdiObjectCount();
-        const DWORD handles = PnvGlobalHandleCount();
-        {
-          Canvas c(scene.width, scene.height, scene.depth);
-          PnvFaultArm(PNV_FAULT_CXX_NEW, nth, persistent);
-          try {
-            scene.draw(c.dc());
-          } catch (const std::bad_alloc&) {
-            // Only the scene's own set-up can throw (a DIB it builds);
-            // the drawing calls are noexcept.
-          }
-          PnvFaultDisarm();
-        }
-        if (PnvGdiObjectCount() != objects || PnvGlobalHandleCount() != handles)
-          problems.push_back("allocation " + std::to_string(nth) + (persistent ? " on" : " once") + " leaked " +
-                             std::to_string(PnvGdiObjectCount() - objects) + " objects, " +
-                             std::to_string(PnvGlobalHandleCount() - handles) + " handles");
-      }
-    }
-    EXPECT_GT(total, 0u) << "the scene allocates nothing, so the sweep shows nothing";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " failures, the first: " << problems.front();
+    const pnv::test::CxxAllocationSweep sweep =
+        pnv::test::sweep_cxx_allocations(scene.width, scene.height, scene.depth, scene.draw);
+    EXPECT_GT(sweep.allocations, 0u) << "the scene allocates nothing, so the sweep shows nothing";
+    EXPECT_TRUE(sweep.leaks.empty()) << sweep.leaks.size() << " runs leaked, the first: " << sweep.leaks.front();
     Canvas again(scene.width, scene.height, scene.depth);
     scene.draw(again.dc());
     EXPECT_EQ(hash_of(again), expected.at(scene.name));

@@ -187,29 +187,10 @@ TEST_F(TextSceneTest, ScenesMatchTheirHashes) {
 TEST_F(TextSceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
   for (const Scene& scene : scenes()) {
     SCOPED_TRACE(scene.name);
-    DWORD total = 0;
-    {
-      Canvas c(scene.width, scene.height, scene.depth);
-      PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
-      scene.draw(c.dc());
-      total = PnvFaultCount(PNV_FAULT_CXX_NEW);
-      PnvFaultDisarm();
-    }
-    DWORD leaks = 0;
-    for (DWORD nth = 1; nth <= total; ++nth) {
-      for (const BOOL persistent : {FALSE, TRUE}) {
-        const DWORD objects = PnvGdiObjectCount();
-        {
-          Canvas c(scene.width, scene.height, scene.depth);
-          PnvFaultArm(PNV_FAULT_CXX_NEW, nth, persistent);
-          scene.draw(c.dc());
-          PnvFaultDisarm();
-        }
-        if (PnvGdiObjectCount() != objects) ++leaks;
-      }
-    }
-    EXPECT_GT(total, 0u);
-    EXPECT_EQ(leaks, 0u);
+    const pnv::test::CxxAllocationSweep sweep =
+        pnv::test::sweep_cxx_allocations(scene.width, scene.height, scene.depth, scene.draw);
+    EXPECT_GT(sweep.allocations, 0u);
+    EXPECT_TRUE(sweep.leaks.empty()) << sweep.leaks.size() << " runs leaked, the first: " << sweep.leaks.front();
     Canvas again(scene.width, scene.height, scene.depth);
     scene.draw(again.dc());
     EXPECT_EQ(pixel_hash(again), scene.hash);

@@ -2,19 +2,20 @@
 // with them.
 #include <utility>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "subpath.h"
 
 extern "C" {
 
-PNV_API INT16 UTLCOUNTNODESINSUBPATH(const BYTE FAR* types, INT16 first, INT16 count) {
+PNV_API INT16 UTLCOUNTNODESINSUBPATH(const BYTE FAR* types, INT16 first, INT16 count) noexcept {
   // types points at the start node itself, so node j is types[j - first].
   INT16 nodes = 1;
   for (int j = first + 1; j < count && UTL_NODE_CLASS(types[j - first]) != UTL_NODE_START; ++j) ++nodes;
   return nodes;
 }
 
-PNV_API LONG UTLSUBPATHAREA(const POINT FAR* points, INT16 count) {
+PNV_API LONG UTLSUBPATHAREA(const POINT FAR* points, INT16 count) noexcept {
   using pnv::utl::geometry::wrap_add;
   using pnv::utl::geometry::wrap_mul;
   LONG sum = 0;
@@ -26,7 +27,7 @@ PNV_API LONG UTLSUBPATHAREA(const POINT FAR* points, INT16 count) {
   return sum;
 }
 
-PNV_API INT16 UTLSORTINTARRAY(INT16 FAR* values, INT16 count) {
+PNV_API INT16 UTLSORTINTARRAY(INT16 FAR* values, INT16 count) noexcept {
   bool swapped = true;
   while (swapped) {
     swapped = false;

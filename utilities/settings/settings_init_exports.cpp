@@ -2,6 +2,7 @@
 // in it. A failure warns and leaves the library uninitialised, so the next
 // query tries (and warns) again.
 #include "bounded_text.h"
+#include "export_guard.h"
 #include "foundation/library_instance.h"
 #include "inifiles.h"
 #include "kernel.h"
@@ -61,9 +62,11 @@ INT16 find_settings_files(SettingsState& s) {
 }  // namespace
 }  // namespace pnv::utl::settings
 
-extern "C" PNV_API INT16 INIINITCOMMONINIFILE(void) {
-  using namespace pnv::utl::settings;
-  SettingsState& s = state();
-  if (s.initialised) return s.initialised;
-  return find_settings_files(s);
+extern "C" PNV_API INT16 INIINITCOMMONINIFILE(void) noexcept {
+  return pnv::guarded(0, [&]() -> INT16 {
+    using namespace pnv::utl::settings;
+    SettingsState& s = state();
+    if (s.initialised) return s.initialised;
+    return find_settings_files(s);
+  });
 }

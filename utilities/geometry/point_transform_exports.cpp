@@ -1,6 +1,7 @@
 // Points through matrices, forwards in fixed point and backwards in reals.
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 
@@ -76,20 +77,26 @@ using namespace pnv::utl::geometry;
 
 extern "C" {
 
-PNV_API void UTLTRANSFORMPOINT(LPPOINT points, LPCUTLMATRIX matrix, INT16 count) {
-  for (INT16 i = 0; i < count; ++i) transform(points[i], *matrix);
+PNV_API void UTLTRANSFORMPOINT(LPPOINT points, LPCUTLMATRIX matrix, INT16 count) noexcept {
+  pnv::guarded([&] {
+    for (INT16 i = 0; i < count; ++i) transform(points[i], *matrix);
+  });
 }
 
-PNV_API void UTLTRANSFORMPOINT00(LPPOINT point, LPCUTLMATRIX matrix) {
-  point->x = low_word(matrix->dx);
-  point->y = low_word(matrix->dy);
+PNV_API void UTLTRANSFORMPOINT00(LPPOINT point, LPCUTLMATRIX matrix) noexcept {
+  pnv::guarded([&] {
+    point->x = low_word(matrix->dx);
+    point->y = low_word(matrix->dy);
+  });
 }
 
-PNV_API void UTLUNTRANSFORMPOINT(LPPOINT points, LPCUTLMATRIX matrix, INT16 count) {
-  const Inverse inv = prepare_inverse(*matrix);
-  // A singular matrix has no inverse to map through: the points stay.
-  if (inv.det == 0) return;
-  for (INT16 i = 0; i < count; ++i) untransform(points[i], *matrix, inv);
+PNV_API void UTLUNTRANSFORMPOINT(LPPOINT points, LPCUTLMATRIX matrix, INT16 count) noexcept {
+  pnv::guarded([&] {
+    const Inverse inv = prepare_inverse(*matrix);
+    // A singular matrix has no inverse to map through: the points stay.
+    if (inv.det == 0) return;
+    for (INT16 i = 0; i < count; ++i) untransform(points[i], *matrix, inv);
+  });
 }
 
 }  // extern "C"

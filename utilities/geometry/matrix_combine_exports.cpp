@@ -1,4 +1,5 @@
 // Combining and inverting matrices.
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 
@@ -52,12 +53,14 @@ using namespace pnv::utl::geometry;
 
 extern "C" {
 
-PNV_API void UTLTRANSFORMMATRIX(LPUTLMATRIX a, LPCUTLMATRIX b) {
-  // b may be a itself.
-  const UTLMATRIX second = *b;
-  concatenate(*a, second);
+PNV_API void UTLTRANSFORMMATRIX(LPUTLMATRIX a, LPCUTLMATRIX b) noexcept {
+  pnv::guarded([&] {
+    // b may be a itself.
+    const UTLMATRIX second = *b;
+    concatenate(*a, second);
+  });
 }
 
-PNV_API BOOL UTLINVERTMATRIX(LPUTLMATRIX matrix) { return invert(*matrix) ? 1 : 0; }
+PNV_API BOOL UTLINVERTMATRIX(LPUTLMATRIX matrix) noexcept { return invert(*matrix) ? 1 : 0; }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // subpaths an odd number of times.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 #include "subpath.h"
@@ -152,11 +153,11 @@ bool is_hole(const POINT* points, const BYTE* types, int count, int first, int p
 extern "C" {
 
 PNV_API BOOL UTLISSUBPATHHOLE_EX(const POINT FAR* points, const BYTE FAR* types, INT16 count, INT16 first,
-                                 INT16 probe) {
+                                 INT16 probe) noexcept {
   return pnv::utl::geometry::is_hole(points, types, count, first, probe) ? 1 : 0;
 }
 
-PNV_API BOOL UTLISSUBPATHHOLE(const POINT FAR* points, const BYTE FAR* types, INT16 count, INT16 first) {
+PNV_API BOOL UTLISSUBPATHHOLE(const POINT FAR* points, const BYTE FAR* types, INT16 count, INT16 first) noexcept {
   return UTLISSUBPATHHOLE_EX(points, types, count, first, 0);
 }
 

@@ -3,6 +3,7 @@
 // placement in the order it applies the steps.
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 
@@ -68,29 +69,41 @@ using namespace pnv::utl::geometry;
 
 extern "C" {
 
-PNV_API void UTLGETIDENTITYMATRIX(LPUTLMATRIX matrix) { *matrix = {kFixedOne, 0, 0, 0, kFixedOne, 0}; }
-
-PNV_API void UTLTRANSLATEMATRIX(LPUTLMATRIX matrix, INT16 dx, INT16 dy) { translate(*matrix, dx, dy); }
-
-PNV_API void UTLROTATEMATRIX(LPUTLMATRIX matrix, INT16 angle) { rotate(*matrix, angle); }
-
-PNV_API void UTLROTATEMATRIXAROUND(LPUTLMATRIX matrix, INT16 angle, INT16 cx, INT16 cy) {
-  translate(*matrix, -LONG{cx}, -LONG{cy});
-  rotate(*matrix, angle);
-  translate(*matrix, cx, cy);
+PNV_API void UTLGETIDENTITYMATRIX(LPUTLMATRIX matrix) noexcept {
+  pnv::guarded([&] { *matrix = {kFixedOne, 0, 0, 0, kFixedOne, 0}; });
 }
 
-PNV_API void UTLSTRETCHMATRIX(LPUTLMATRIX matrix, float sx, float sy, INT16 cx, INT16 cy) {
-  translate(*matrix, -LONG{cx}, -LONG{cy});
-  stretch_row(matrix->m11, matrix->m12, matrix->dx, sx);
-  stretch_row(matrix->m21, matrix->m22, matrix->dy, sy);
-  translate(*matrix, cx, cy);
+PNV_API void UTLTRANSLATEMATRIX(LPUTLMATRIX matrix, INT16 dx, INT16 dy) noexcept {
+  pnv::guarded([&] { translate(*matrix, dx, dy); });
 }
 
-PNV_API void UTLSKEWMATRIX(LPUTLMATRIX matrix, INT16 h_angle, INT16 v_angle, INT16 cx, INT16 cy) {
-  translate(*matrix, -LONG{cx}, -LONG{cy});
-  skew(*matrix, h_angle, v_angle);
-  translate(*matrix, cx, cy);
+PNV_API void UTLROTATEMATRIX(LPUTLMATRIX matrix, INT16 angle) noexcept {
+  pnv::guarded([&] { rotate(*matrix, angle); });
+}
+
+PNV_API void UTLROTATEMATRIXAROUND(LPUTLMATRIX matrix, INT16 angle, INT16 cx, INT16 cy) noexcept {
+  pnv::guarded([&] {
+    translate(*matrix, -LONG{cx}, -LONG{cy});
+    rotate(*matrix, angle);
+    translate(*matrix, cx, cy);
+  });
+}
+
+PNV_API void UTLSTRETCHMATRIX(LPUTLMATRIX matrix, float sx, float sy, INT16 cx, INT16 cy) noexcept {
+  pnv::guarded([&] {
+    translate(*matrix, -LONG{cx}, -LONG{cy});
+    stretch_row(matrix->m11, matrix->m12, matrix->dx, sx);
+    stretch_row(matrix->m21, matrix->m22, matrix->dy, sy);
+    translate(*matrix, cx, cy);
+  });
+}
+
+PNV_API void UTLSKEWMATRIX(LPUTLMATRIX matrix, INT16 h_angle, INT16 v_angle, INT16 cx, INT16 cy) noexcept {
+  pnv::guarded([&] {
+    translate(*matrix, -LONG{cx}, -LONG{cy});
+    skew(*matrix, h_angle, v_angle);
+    translate(*matrix, cx, cy);
+  });
 }
 
 }  // extern "C"

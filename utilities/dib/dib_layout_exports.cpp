@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dib.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -93,6 +94,6 @@ BITMAPFILEHEADER file_header_for(const BITMAPINFOHEADER& info) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API WORD DIB_NUMCOLORS(const void FAR* header) { return colour_count(header); }
+extern "C" PNV_API WORD DIB_NUMCOLORS(const void FAR* header) noexcept { return colour_count(header); }
 
-extern "C" PNV_API WORD DIB_PALSIZE(const void FAR* header) { return palette_size(header); }
+extern "C" PNV_API WORD DIB_PALSIZE(const void FAR* header) noexcept { return palette_size(header); }

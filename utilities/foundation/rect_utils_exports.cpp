@@ -1,6 +1,7 @@
 // Rectangles in the suite's y-up convention: top is the larger y.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "utils.h"
 
 namespace {
@@ -15,7 +16,7 @@ INT16 magnitude(int value) { return static_cast<INT16>(value < 0 ? -value : valu
 
 extern "C" {
 
-PNV_API BOOL UTLUNIONRECT(RECT FAR* a, const RECT FAR* b) {
+PNV_API BOOL UTLUNIONRECT(RECT FAR* a, const RECT FAR* b) noexcept {
   a->left = std::min(a->left, b->left);
   a->right = std::max(a->right, b->right);
   a->top = std::max(a->top, b->top);
@@ -23,7 +24,7 @@ PNV_API BOOL UTLUNIONRECT(RECT FAR* a, const RECT FAR* b) {
   return is_nonempty_y_up(*a);
 }
 
-PNV_API BOOL UTLINTERSECTRECT(RECT FAR* a, const RECT FAR* b) {
+PNV_API BOOL UTLINTERSECTRECT(RECT FAR* a, const RECT FAR* b) noexcept {
   a->left = std::max(a->left, b->left);
   a->right = std::min(a->right, b->right);
   a->top = std::min(a->top, b->top);
@@ -31,18 +32,18 @@ PNV_API BOOL UTLINTERSECTRECT(RECT FAR* a, const RECT FAR* b) {
   return is_nonempty_y_up(*a);
 }
 
-PNV_API BOOL UTLPTINRECT(const RECT FAR* rect, POINT point) {
+PNV_API BOOL UTLPTINRECT(const RECT FAR* rect, POINT point) noexcept {
   return rect->left <= point.x && point.x <= rect->right && between_inclusive(point.y, rect->top, rect->bottom);
 }
 
-PNV_API INT16 VRNFLIPRECTWIN(RECT FAR* rect) {
+PNV_API INT16 VRNFLIPRECTWIN(RECT FAR* rect) noexcept {
   const INT16 old_top = rect->top;
   rect->top = rect->bottom;
   rect->bottom = old_top;
   return old_top;
 }
 
-PNV_API RECT UTLGETCENTEREDSQUAREINRECT(const RECT FAR* rect) {
+PNV_API RECT UTLGETCENTEREDSQUAREINRECT(const RECT FAR* rect) noexcept {
   const INT16 w = magnitude(rect->right - rect->left);
   const INT16 h = magnitude(rect->bottom - rect->top);
   const INT16 s = std::min(w, h);

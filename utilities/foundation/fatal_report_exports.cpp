@@ -2,6 +2,7 @@
 // condition code, the reporting module and the line.
 #include "fatal_report.h"
 
+#include "export_guard.h"
 #include "kernel.h"
 #include "library_instance.h"
 #include "pnvutl40_ids.h"
@@ -55,20 +56,23 @@ void forget_fatal_report_texts() { g_texts = FatalTexts{}; }
 
 }  // namespace pnv::utl
 
-extern "C" PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 line, LPCSTR product, WORD memory) {
-  using namespace pnv::utl;
-  char label[kModuleSize];
-  module_label(module, label);
-  const char* product_name = product ? product : g_texts.product_name;
+extern "C" PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 line, LPCSTR product,
+                                          WORD memory) noexcept {
+  return pnv::guarded(0, [&]() -> INT16 {
+    using namespace pnv::utl;
+    char label[kModuleSize];
+    module_label(module, label);
+    const char* product_name = product ? product : g_texts.product_name;
 
-  // A host's product name may be of any length: format where everything
-  // fits, then keep what the caption holds.
-  char formatted[kFormatOutputSize];
-  wsprintf(formatted, g_texts.caption_format, product_name, condition, static_cast<const char*>(label), line);
-  char caption[kCaptionSize];
-  lstrcpyn(caption, formatted, kCaptionSize);
+    // A host's product name may be of any length: format where everything
+    // fits, then keep what the caption holds.
+    char formatted[kFormatOutputSize];
+    wsprintf(formatted, g_texts.caption_format, product_name, condition, static_cast<const char*>(label), line);
+    char caption[kCaptionSize];
+    lstrcpyn(caption, formatted, kCaptionSize);
 
-  const char* text = memory != 0 ? g_texts.memory_text : g_texts.unexpected_text;
-  MessageBeep(MB_ICONHAND);
-  return MessageBox(0, text, caption, MB_SYSTEMMODAL | MB_ICONHAND);
+    const char* text = memory != 0 ? g_texts.memory_text : g_texts.unexpected_text;
+    MessageBeep(MB_ICONHAND);
+    return MessageBox(0, text, caption, MB_SYSTEMMODAL | MB_ICONHAND);
+  });
 }

@@ -1,6 +1,7 @@
 // What a matrix does, read off the images of a few points.
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 
@@ -30,7 +31,7 @@ using namespace pnv::utl::geometry;
 
 extern "C" {
 
-PNV_API INT16 UTLGETMATRIXROTATIONANGLE(LPCUTLMATRIX matrix) {
+PNV_API INT16 UTLGETMATRIXROTATIONANGLE(LPCUTLMATRIX matrix) noexcept {
   POINT probes[2] = {{0, 0}, {kProbeLength, 0}};
   UTLTRANSFORMPOINT(probes, matrix, 2);
   POINT axis;
@@ -38,19 +39,21 @@ PNV_API INT16 UTLGETMATRIXROTATIONANGLE(LPCUTLMATRIX matrix) {
   return UTLGETFINEANGLEBETWEEN({0, 0}, {kProbeLength, 0}, axis);
 }
 
-PNV_API void UTLGETMATRIXSCALEAMOUNT(LPCUTLMATRIX matrix, float FAR* sx, float FAR* sy) {
-  POINT probes[3] = {{0, 0}, {kProbeLength, 0}, {0, kProbeLength}};
-  UTLTRANSFORMPOINT(probes, matrix, 3);
-  *sx = probe_length(probes[0], probes[1]);
-  *sy = probe_length(probes[0], probes[2]);
+PNV_API void UTLGETMATRIXSCALEAMOUNT(LPCUTLMATRIX matrix, float FAR* sx, float FAR* sy) noexcept {
+  pnv::guarded([&] {
+    POINT probes[3] = {{0, 0}, {kProbeLength, 0}, {0, kProbeLength}};
+    UTLTRANSFORMPOINT(probes, matrix, 3);
+    *sx = probe_length(probes[0], probes[1]);
+    *sy = probe_length(probes[0], probes[2]);
+  });
 }
 
-PNV_API BOOL UTLANYSCALEORSKEW(LPCUTLMATRIX matrix) {
+PNV_API BOOL UTLANYSCALEORSKEW(LPCUTLMATRIX matrix) noexcept {
   const bool identity = matrix->m11 == kFixedOne && matrix->m12 == 0 && matrix->m21 == 0 && matrix->m22 == kFixedOne;
   return identity ? 0 : 1;
 }
 
-PNV_API BOOL UTLISCLEARMATRIX(LPCUTLMATRIX matrix) {
+PNV_API BOOL UTLISCLEARMATRIX(LPCUTLMATRIX matrix) noexcept {
   const bool clear = near(matrix->m11 / 65536.0, 1) && near(matrix->m22 / 65536.0, 1) &&
                      near(matrix->m12 / 65536.0, 0) && near(matrix->m21 / 65536.0, 0);
   return clear ? 1 : 0;

@@ -2,6 +2,7 @@
 // file, or only its headers and colour table.
 #include "dib.h"
 #include "dib_block.h"
+#include "export_guard.h"
 #include "file_pieces.h"
 
 namespace pnv::utl::dib {
@@ -27,21 +28,27 @@ bool save(HFILE file, const DibBlock& block, std::optional<DWORD> count) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API WORD DIB_GETFILEHEADER(BITMAPFILEHEADER FAR* file_header, HGLOBAL dib) {
-  const DibBlock block(dib);
-  if (!block.has_header()) return 0;
-  *file_header = file_header_for(block.header());
-  return 1;
+extern "C" PNV_API WORD DIB_GETFILEHEADER(BITMAPFILEHEADER FAR* file_header, HGLOBAL dib) noexcept {
+  return pnv::guarded(0, [&]() -> WORD {
+    const DibBlock block(dib);
+    if (!block.has_header()) return 0;
+    *file_header = file_header_for(block.header());
+    return 1;
+  });
 }
 
-extern "C" PNV_API WORD DIB_SAVE(HFILE file, HGLOBAL dib) {
-  const DibBlock block(dib);
-  const BITMAPINFOHEADER info = block.header();
-  return save(file, block, block_size(info.biSize, palette_size(&info), info.biSizeImage)) ? 1 : 0;
+extern "C" PNV_API WORD DIB_SAVE(HFILE file, HGLOBAL dib) noexcept {
+  return pnv::guarded(0, [&]() -> WORD {
+    const DibBlock block(dib);
+    const BITMAPINFOHEADER info = block.header();
+    return save(file, block, block_size(info.biSize, palette_size(&info), info.biSizeImage)) ? 1 : 0;
+  });
 }
 
-extern "C" PNV_API WORD DIB_HEADERSAVE(HFILE file, HGLOBAL dib) {
-  const DibBlock block(dib);
-  const BITMAPINFOHEADER info = block.header();
-  return save(file, block, block_size(info.biSize, palette_size(&info), 0)) ? 1 : 0;
+extern "C" PNV_API WORD DIB_HEADERSAVE(HFILE file, HGLOBAL dib) noexcept {
+  return pnv::guarded(0, [&]() -> WORD {
+    const DibBlock block(dib);
+    const BITMAPINFOHEADER info = block.header();
+    return save(file, block, block_size(info.biSize, palette_size(&info), 0)) ? 1 : 0;
+  });
 }

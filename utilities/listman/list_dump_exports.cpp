@@ -2,6 +2,7 @@
 // through the debugging output.
 #include <cstdint>
 
+#include "export_guard.h"
 #include "kernel.h"
 #include "list_lock.h"
 
@@ -86,9 +87,17 @@ INT16 dump_plist(HPLIST plist, bool verbose) {
 
 extern "C" {
 
-PNV_API INT16 DBUGSHOWLISTSUMMARY(HLIST list) { return dump_list(list, false); }
-PNV_API INT16 DBUGSHOWLISTVERBOSE(HLIST list) { return dump_list(list, true); }
-PNV_API INT16 DBUGSHOWPLISTSUMMARY(HPLIST plist) { return dump_plist(plist, false); }
-PNV_API INT16 DBUGSHOWPLISTVERBOSE(HPLIST plist) { return dump_plist(plist, true); }
+PNV_API INT16 DBUGSHOWLISTSUMMARY(HLIST list) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_list(list, false); });
+}
+PNV_API INT16 DBUGSHOWLISTVERBOSE(HLIST list) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_list(list, true); });
+}
+PNV_API INT16 DBUGSHOWPLISTSUMMARY(HPLIST plist) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_plist(plist, false); });
+}
+PNV_API INT16 DBUGSHOWPLISTVERBOSE(HPLIST plist) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 { return dump_plist(plist, true); });
+}
 
 }  // extern "C"

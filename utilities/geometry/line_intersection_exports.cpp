@@ -1,6 +1,7 @@
 // Where two line segments cross.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "subpath.h"
 
@@ -51,13 +52,15 @@ bool intersect(const Segment& p, const Segment& q, INT16& x, INT16& y) {
 extern "C" {
 
 PNV_API BOOL UTLLINEINTERSECTION(INT16 x1, INT16 y1, INT16 x2, INT16 y2, INT16 x3, INT16 y3, INT16 x4, INT16 y4,
-                                 INT16 FAR* x, INT16 FAR* y) {
-  INT16 cx = 0;
-  INT16 cy = 0;
-  if (!pnv::utl::geometry::intersect({x1, y1, x2, y2}, {x3, y3, x4, y4}, cx, cy)) return 0;
-  *x = cx;
-  *y = cy;
-  return 1;
+                                 INT16 FAR* x, INT16 FAR* y) noexcept {
+  return pnv::guarded(0, [&]() -> BOOL {
+    INT16 cx = 0;
+    INT16 cy = 0;
+    if (!pnv::utl::geometry::intersect({x1, y1, x2, y2}, {x3, y3, x4, y4}, cx, cy)) return 0;
+    *x = cx;
+    *y = cy;
+    return 1;
+  });
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export_guard.h"
 #include "fixed_math.h"
 #include "matrix.h"
 
@@ -60,32 +61,38 @@ using namespace pnv::utl::geometry;
 
 extern "C" {
 
-PNV_API LONG UTLCCMULT(LONG a, LONG b) { return fixed_mul(a, b); }
+PNV_API LONG UTLCCMULT(LONG a, LONG b) noexcept { return fixed_mul(a, b); }
 
-PNV_API LONG UTLSQINT16(LONG n) { return sixteen_root(n); }
+PNV_API LONG UTLSQINT16(LONG n) noexcept { return sixteen_root(n); }
 
-PNV_API void UTLFABS(double x, double FAR* result) { *result = x > -kNearZero && x < kNearZero ? 0.0 : std::fabs(x); }
-
-PNV_API INT16 UTLGETFINEANGLEBETWEEN(POINT v, POINT a, POINT b) { return fine_angle(v, a, b); }
-
-PNV_API void UTLVECTORSUB(POINT p, POINT q, LPPOINT difference) {
-  difference->x = wrap16_sub(p.x, q.x);
-  difference->y = wrap16_sub(p.y, q.y);
+PNV_API void UTLFABS(double x, double FAR* result) noexcept {
+  pnv::guarded([&] { *result = x > -kNearZero && x < kNearZero ? 0.0 : std::fabs(x); });
 }
 
-PNV_API void UTLGETBBOX(const POINT FAR* points, INT16 count, LPRECT rect) {
-  if (count <= 0) {
-    *rect = {0, 0, 0, 0};
-    return;
-  }
-  RECT box = {points[0].x, points[0].y, points[0].x, points[0].y};
-  for (INT16 i = 1; i < count; ++i) {
-    box.left = std::min(box.left, points[i].x);
-    box.right = std::max(box.right, points[i].x);
-    box.top = std::max(box.top, points[i].y);
-    box.bottom = std::min(box.bottom, points[i].y);
-  }
-  *rect = box;
+PNV_API INT16 UTLGETFINEANGLEBETWEEN(POINT v, POINT a, POINT b) noexcept { return fine_angle(v, a, b); }
+
+PNV_API void UTLVECTORSUB(POINT p, POINT q, LPPOINT difference) noexcept {
+  pnv::guarded([&] {
+    difference->x = wrap16_sub(p.x, q.x);
+    difference->y = wrap16_sub(p.y, q.y);
+  });
+}
+
+PNV_API void UTLGETBBOX(const POINT FAR* points, INT16 count, LPRECT rect) noexcept {
+  pnv::guarded([&] {
+    if (count <= 0) {
+      *rect = {0, 0, 0, 0};
+      return;
+    }
+    RECT box = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (INT16 i = 1; i < count; ++i) {
+      box.left = std::min(box.left, points[i].x);
+      box.right = std::max(box.right, points[i].x);
+      box.top = std::max(box.top, points[i].y);
+      box.bottom = std::min(box.bottom, points[i].y);
+    }
+    *rect = box;
+  });
 }
 
 }  // extern "C"
