@@ -7,8 +7,10 @@
 // Entries come in lower case, as the platform shows file names: a file as
 // its name ("readme.txt"), a folder in brackets ("[data]", and "[..]" below
 // a drive's root), a drive as its letter between hyphens in brackets
-// ("[-c-]"). Folders and files come in the order the DOS search finds them
-// and must match the pattern as files do; drives follow, A to Z.
+// ("[-c-]"). Files of the pattern come first, then every folder of the
+// pattern's folder (the pattern's file name does not filter them), then
+// the drives, A to Z; files and folders in the order the DOS search finds
+// them.
 #pragma once
 
 #include <string>
@@ -27,7 +29,7 @@ inline constexpr UINT kDdlSystem = 0x0004;
 inline constexpr UINT kDdlDirectory = 0x0010;
 inline constexpr UINT kDdlArchive = 0x0020;
 inline constexpr UINT kDdlPostMsgs = 0x2000;   // DlgDirList posts its messages instead of sending them
-inline constexpr UINT kDdlDrives = 0x4000;     // the drives; implies kDdlExclusive
+inline constexpr UINT kDdlDrives = 0x4000;     // the drives too
 inline constexpr UINT kDdlExclusive = 0x8000;  // only entries with one of the attributes asked for
 
 struct DirListing {

@@ -11,12 +11,12 @@
 
 namespace {
 
+using pnv::user::apply_dir_spec;
 using pnv::user::kDdlDirectory;
 using pnv::user::kDdlDrives;
 using pnv::user::kDdlExclusive;
 using pnv::user::kDdlReadOnly;
 using pnv::user::kDdlReadWrite;
-using pnv::user::apply_dir_spec;
 using pnv::user::list_directory;
 using pnv::user::read_dir_entry;
 using Entries = std::vector<std::string>;
@@ -47,20 +47,23 @@ struct ListCase {
 TEST_F(DirectoryListing, ListsFilesFoldersAndDrivesAsTheAttributesAsk) {
   char drives[8];
   ASSERT_NE(_getdcwd(4, drives, sizeof drives), nullptr) << "drive D exists";
+  // Files, then folders, then drives; files and folders in the search's
+  // order, the host's names in byte order ("Read.Me" before "app.ini").
   const ListCase cases[] = {
-      // The search's order: "..", then the host's names in byte order ("Read.Me" before "app.ini").
       /* 0: files only, read-only ones too */ {kDdlReadWrite, "*.*", {"read.me", "app.ini", "notes.txt"}},
       /* 1: folders in brackets, ".." but not "." */
-      {kDdlDirectory, "*.*", {"[..]", "[art.dir]", "read.me", "app.ini", "[data]", "notes.txt"}},
+      {kDdlDirectory, "*.*", {"read.me", "app.ini", "notes.txt", "[..]", "[art.dir]", "[data]"}},
       /* 2: only folders */ {kDdlDirectory | kDdlExclusive, "*.*", {"[..]", "[art.dir]", "[data]"}},
-      /* 3: drives alone, as kDdlDrives implies kDdlExclusive */ {kDdlDrives, "*.*", {"[-c-]", "[-d-]"}},
-      /* 4 */ {kDdlDrives | kDdlDirectory, "*.*", {"[..]", "[art.dir]", "[data]", "[-c-]", "[-d-]"}},
+      /* 3: drives too */
+      {kDdlDrives | kDdlDirectory, "*.INI", {"app.ini", "[..]", "[art.dir]", "[data]", "[-c-]", "[-d-]"}},
+      /* 4: drives alone */ {kDdlDrives | kDdlExclusive, "*.*", {"[-c-]", "[-d-]"}},
       /* 5: only read-only files */ {kDdlReadOnly | kDdlExclusive, "*.*", {"notes.txt"}},
-      /* 6: folders must match the pattern too */ {kDdlDirectory, "*.TXT", {"notes.txt"}},
-      /* 7: another folder, by relative path */ {kDdlReadWrite, "DATA\\*.*", {"one.txt"}},
+      /* 6: the pattern picks files, not folders */
+      {kDdlDirectory, "*.TXT", {"notes.txt", "[..]", "[art.dir]", "[data]"}},
+      /* 7: another folder, by relative path */ {kDdlDirectory, "DATA\\*.*", {"one.txt", "[..]"}},
       /* 8: another drive, its root has no ".." */ {kDdlDirectory, "D:\\*.*", {"disk.txt"}},
       /* 9: an empty pattern is "*.*" */ {kDdlReadWrite, "", {"read.me", "app.ini", "notes.txt"}},
-      /* 10: nothing matches */ {kDdlDirectory, "*.XYZ", {}},
+      /* 10: nothing matches */ {kDdlExclusive | kDdlReadOnly, "*.INI", {}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto listing = list_directory(cases[i].attributes, cases[i].pattern);
@@ -68,7 +71,7 @@ TEST_F(DirectoryListing, ListsFilesFoldersAndDrivesAsTheAttributesAsk) {
     EXPECT_EQ(listing.entries, cases[i].expected) << "case " << i;
   }
   EXPECT_FALSE(list_directory(kDdlReadWrite, "C:\\NOWHERE\\*.*").ok) << "a missing folder is an error";
-  EXPECT_FALSE(list_directory(kDdlDrives, "Q:\\*.*").ok) << "so is a missing drive";
+  EXPECT_FALSE(list_directory(kDdlDrives | kDdlExclusive, "Q:\\*.*").ok) << "so is a missing drive";
 }
 
 struct SpecCase {
