@@ -32,6 +32,9 @@ void split_time(double fraction, DateFields& f) {
     rest -= 1;
   }
   if (hour == 24) hour = 0;
+  // A raised field has taken the little that was missing; what is left is
+  // no time at all, not a negative minute or second.
+  if (rest < 0) rest = 0;
   const double m = rest * 60;
   int32_t minute = trunc32(m);
   rest = m - minute;
@@ -39,6 +42,7 @@ void split_time(double fraction, DateFields& f) {
     ++minute;
     rest -= 1;
   }
+  if (rest < 0) rest = 0;
   const double s = rest * 60;
   int32_t second = trunc32(s);
   if (s - second > 0.9995) ++second;
