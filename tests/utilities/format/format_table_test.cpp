@@ -4,8 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include "../foundation/box_recorder.h"
 #include "../settings/settings_fixture.h"
 #include "format_fixture.h"
+#include "testsupport.h"
 
 namespace pnv::test {
 namespace {
@@ -232,6 +234,40 @@ TEST_F(FormatTableTest, EnumerationCallbackRaisesTheMaximum) {
   MemFree(context);
   EXPECT_EQ(record(add(FMT_KIND_NUMERIC, "0.000")).wOrder, 41);
   EXPECT_EQ(FMTISENTRYHIGHESTORDER(&r, third, sizeof r, 0), 1) << "no context block: nothing to raise";
+}
+
+}  // namespace
+}  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+class FormatFaultTest : public FormatTest {};
+
+// The engine's own memory (interning, prepared formats) and the table's
+// memory can fail; every call then gives its failure result.
+TEST_F(FormatFaultTest, FailuresAreResults) {
+  const FMTID known = load("0.0");
+  BoxRecorder boxes;
+  const double v = 2.25;
+  char text[32] = "x";
+  for (unsigned kind : {unsigned{PNV_FAULT_CXX_NEW}, unsigned{PNV_FAULT_MEM}}) {
+    for (int nth = 1; nth <= 3; ++nth) {
+      PnvFaultArm(kind, static_cast<DWORD>(nth), 1);
+      const FMTID fresh = FMTLOADFORMATSTRING(m_table, ("0.0 \"" + std::to_string(kind * 10 + nth) + "\"").c_str());
+      const WORD length = FMTFORMATDOUBLE(m_table, &v, FMTADDSTDFORMAT(m_table, 4, "0.000000", 0), text, 32);
+      const WORD known_length = FMTFORMATDOUBLE(m_table, &v, known, text, 32);
+      PnvFaultDisarm();
+      (void)fresh;
+      EXPECT_TRUE(length == 0 || length == 8) << kind << " " << nth;
+      EXPECT_TRUE(known_length == 0 || known_length == 3) << kind << " " << nth;
+    }
+  }
+  PnvFaultArm(PNV_FAULT_CXX_NEW, 1, 1);
+  const FMTID refused = FMTLOADFORMATSTRING(m_table, "0.0 \"never interned\"");
+  PnvFaultDisarm();
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(number(2.25, known), "2.3") << "nothing broken afterwards";
 }
 
 }  // namespace
