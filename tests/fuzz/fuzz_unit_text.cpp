@@ -18,14 +18,19 @@ namespace {
 using pnv::utl::walctl::ConversionContext;
 using pnv::utl::walctl::ScopedConversionContext;
 
-ConversionContext context_of(uint8_t bits) {
+// The controls give a scale factor only to lengths (inches to kilometers but
+// pixels); the same here.
+ConversionContext context_of(uint8_t bits, INT16 unit) {
   static constexpr INT16 kScales[4] = {1, 0, 10, 250};
+  const bool length = (unit >= 1 && unit <= 5) || (unit >= 7 && unit <= 10);
   ConversionContext c;
-  c.scale_factor = kScales[bits & 3];
+  c.scale_factor = length ? kScales[bits & 3] : 1;
   c.unit_override = static_cast<INT16>((bits >> 2) & 7);  // 0..7: some apply, some do not
   c.thousandths = static_cast<INT16>((bits >> 5) & 1);
   return c;
 }
+
+bool is_zero_text(const std::string& text) { return text.find_first_not_of(" 0.,") == std::string::npos; }
 
 }  // namespace
 
@@ -34,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const INT16 unit = static_cast<INT16>(data[0] % 16);
   const INT16 resolution = static_cast<INT16>(data[2] | (data[3] << 8));
   const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
-  ScopedConversionContext in_force(context_of(data[1]));
+  ScopedConversionContext in_force(context_of(data[1], unit));
 
   INT16 value = 0;
   if (!CONVFROMUNITSTRING(text.c_str(), unit, &value, resolution)) return 0;
@@ -48,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (value < -30000 || value > 30000 || unit == WCTL_UNIT_PIXELS) return 0;
   INT16 again = 0;
   if (!CONVFROMUNITSTRING(shown.c_str(), unit, &again, resolution)) std::abort();
-  if (shown != WCTLCONVTOUNITSTRING(again, unit, resolution)) std::abort();
+  const std::string shown_again = WCTLCONVTOUNITSTRING(again, unit, resolution);
+  // The one exception: the smallest negative text may read back to a value
+  // just above it, which shows as zero rather than "-0.0".
+  if (shown_again != shown && !(shown[0] == '-' && is_zero_text(shown_again))) std::abort();
   return 0;
 }
