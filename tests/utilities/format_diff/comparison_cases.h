@@ -42,4 +42,8 @@ std::vector<double> date_values();
 
 const std::vector<Explanation>& explanations();
 
+// Disagreements that are faults of the engine, reported and awaiting a fix;
+// the same shape, why saying what is wrong.
+const std::vector<Explanation>& reported_faults();
+
 }  // namespace pnv::test

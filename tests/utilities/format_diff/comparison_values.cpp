@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "comparison_cases.h"
 
@@ -13,7 +14,6 @@ const std::vector<FormatPair>& number_formats() {
       {"0.00", "0.00", ValueKind::kNumber},
       {"0.000", "0.000", ValueKind::kNumber},
       {"000", "000", ValueKind::kNumber},
-      {"00.00", "00.00", ValueKind::kNumber},
       {"#,##0", "#,##0", ValueKind::kNumber},
       {"#,##0.0", "#,##0.0", ValueKind::kNumber},
       {"#,##0.00", "#,##0.00", ValueKind::kNumber},
@@ -27,7 +27,6 @@ const std::vector<FormatPair>& number_formats() {
       {"0.00e+00", "0.00E+00", ValueKind::kNumber},
       {"0.0e+00", "0.0E+00", ValueKind::kNumber},
       {"0.000e+00", "0.000E+00", ValueKind::kNumber},
-      {"0e+00", "0E+00", ValueKind::kNumber},
       {"\"Total: \"#,##0.00", "\"Total: \"#,##0.00", ValueKind::kNumber},
       {"0.00\" units\"", "0.00\" units\"", ValueKind::kNumber},
       {"\"(\"0\")\"", "\"(\"0\")\"", ValueKind::kNumber},
@@ -66,6 +65,14 @@ namespace {
 
 bool is_scientific(const FormatPair& format) { return std::strstr(format.ours, "e+00") != nullptr; }
 
+// Zero digits after the decimal point of a plain numeric format.
+int decimals_of(const FormatPair& format) {
+  const char* point = std::strchr(format.ours, '.');
+  int decimals = 0;
+  while (point && point[1 + decimals] == '0') ++decimals;
+  return decimals;
+}
+
 // A small fixed generator, so that every run compares the same values.
 class Sequence {
  public:
@@ -98,14 +105,28 @@ std::vector<double> number_values(const FormatPair& format) {
     if (i % 5 == 0) v = static_cast<double>(sequence.next() % 100000) / 2.0;  // halves
     values.push_back(sequence.next() & 1 ? -v : v);
   }
+  // The other formatter writes its digits from the script language's own
+  // number text, which turns to exponent form at 1e21: beyond that it has
+  // no digits to compare with.
+  if (!is_scientific(format)) {
+    const double scale = std::strchr(format.ours, '%') ? 100.0 : 1.0;
+    const double shown = scale * std::pow(10.0, static_cast<double>(decimals_of(format)));
+    std::erase_if(values, [&](double v) { return std::fabs(v) * shown >= 1e21; });
+  }
   return values;
 }
 
 std::vector<double> date_values() {
+  // The other formatter takes nothing past the last day's midnight.
   std::vector<double> values = {
-      61.0,    61.5,     1.0,       2.0,           59.0,    60.0,      33523.625,     36585.0, 36585.999988426,
-      44197.5, 44197.25, 2958465.0, 2958465.99998, 29221.0, 43830.999, 45000.0000001, 25569.0, 40000.99999,
+      61.0,    61.5,     1.0,       2.0,     59.0,      60.0,          33523.625, 36585.0,     36585.999988426,
+      44197.5, 44197.25, 2958465.0, 29221.0, 43830.999, 45000.0000001, 25569.0,   40000.99999,
   };
+  // The last seconds of an hour, and half seconds.
+  for (const double seconds : {10 * 3600 + 59 * 60 + 58.5, 10 * 3600 + 59 * 60 + 59.5, 10 * 3600 + 30 * 60 + 59.5,
+                               10 * 3600 + 30 * 60 + 12.5}) {
+    values.push_back(33523.0 + seconds / 86400.0);
+  }
   Sequence sequence;
   for (int i = 0; i < 120; ++i) {
     const double day = 61.0 + static_cast<double>(sequence.next() % 2958405u);

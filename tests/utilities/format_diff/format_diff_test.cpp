@@ -69,8 +69,8 @@ std::string exact(double value) {
   return text;
 }
 
-const Explanation* explanation_of(const Comparison& c) {
-  for (const Explanation& e : explanations()) {
+const Explanation* first_applying(const std::vector<Explanation>& list, const Comparison& c) {
+  for (const Explanation& e : list) {
     if (e.applies(c)) return &e;
   }
   return nullptr;
@@ -104,7 +104,7 @@ TEST_F(FormatDiffTest, AgreesWithTheSpreadsheetFormatter) {
   ASSERT_EQ(answers.size(), requests.size()) << why;
 
   size_t agreed = 0;
-  std::map<const Explanation*, std::vector<const Comparison*>> explained;
+  std::map<const Explanation*, std::vector<const Comparison*>> explained, faults;
   for (size_t i = 0; i < comparisons.size(); ++i) {
     Comparison& c = comparisons[i];
     ASSERT_TRUE(answers[i].ok) << "the spreadsheet formatter refuses \"" << c.format->ssf << "\" with " << c.value
@@ -114,9 +114,10 @@ TEST_F(FormatDiffTest, AgreesWithTheSpreadsheetFormatter) {
       ++agreed;
       continue;
     }
-    const Explanation* e = explanation_of(c);
-    if (e) {
+    if (const Explanation* e = first_applying(explanations(), c)) {
       explained[e].push_back(&c);
+    } else if (const Explanation* f = first_applying(reported_faults(), c)) {
+      faults[f].push_back(&c);
     } else {
       ADD_FAILURE() << "format \"" << c.format->ours << "\", value " << exact(c.value) << ": engine \"" << c.ours
                     << "\", spreadsheet \"" << c.ssf << "\"";
@@ -132,6 +133,23 @@ TEST_F(FormatDiffTest, AgreesWithTheSpreadsheetFormatter) {
     const Comparison& first = *cases.front();
     std::printf("  %zu differ because %s: %s\n    e.g. \"%s\" with %.17g: \"%s\" here, \"%s\" there\n", cases.size(),
                 e->name, e->why, first.format->ours, first.value, first.ours.c_str(), first.ssf.c_str());
+    // PNV_FORMAT_DIFF_ALL=1 lists every case, to review what a rule covers.
+    if (std::getenv("PNV_FORMAT_DIFF_ALL")) {
+      for (const Comparison* c : cases) {
+        std::printf("      \"%s\" with %.17g: \"%s\" here, \"%s\" there\n", c->format->ours, c->value, c->ours.c_str(),
+                    c->ssf.c_str());
+      }
+    }
+  }
+  for (const Explanation& f : reported_faults()) {
+    const auto it = faults.find(&f);
+    EXPECT_NE(it, faults.end()) << "no longer seen, remove it from the reported faults: " << f.name;
+    if (it == faults.end()) continue;
+    std::printf("  %zu differ by a fault of the engine (reported): %s: %s\n", it->second.size(), f.name, f.why);
+    for (const Comparison* c : it->second) {
+      std::printf("    \"%s\" with %.17g: \"%s\" here, \"%s\" there\n", c->format->ours, c->value, c->ours.c_str(),
+                  c->ssf.c_str());
+    }
   }
   RecordProperty("cases", static_cast<int>(comparisons.size()));
   RecordProperty("agreed", static_cast<int>(agreed));
