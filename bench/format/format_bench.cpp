@@ -187,7 +187,7 @@ const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 void print_speedup(const char* what, double ours, double peer, double target) {
   if (ours <= 0.0 || peer <= 0.0) return;
   const double speedup = peer / ours;
-  std::printf("  %-34s %8.1f ns against %8.1f ns: %6.2fx faster (target %.0fx: %s)\n", what, ours * 1e9 / kValueCount,
+  std::printf("  %-44s %8.1f ns against %8.1f ns: %6.2fx faster (target %.0fx: %s)\n", what, ours * 1e9 / kValueCount,
               peer * 1e9 / kValueCount, speedup, target, verdict(speedup >= target));
 }
 
@@ -222,7 +222,7 @@ void print_summary(const Collecting& r) {
   const double plain = r.seconds("ours_plain"), c_library = r.seconds("snprintf_2f");
   if (plain > 0.0 && c_library > 0.0) {
     const double ratio = plain / c_library;
-    std::printf("  %-34s %8.1f ns against %8.1f ns: %6.2fx the time (target at most %.0fx: %s)\n",
+    std::printf("  %-44s %8.1f ns against %8.1f ns: %6.2fx the time (target at most %.0fx: %s)\n",
                 "\"0.00\" against snprintf(\"%.2f\")", plain * 1e9 / kValueCount, c_library * 1e9 / kValueCount, ratio,
                 kMaxRatioToSnprintf, verdict(ratio <= kMaxRatioToSnprintf));
   }
@@ -235,7 +235,7 @@ void print_summary(const Collecting& r) {
   const double call = r.seconds("ours_grouped") / kValueCount;
   if (with_compile > 0.0 && call > 0.0) {
     const double compile = with_compile - table;
-    std::printf("  %-34s %8.1f ns (%.1f ns with the new table) = %.1f formatting calls (target at most %.0f: %s)\n",
+    std::printf("  %-44s %8.1f ns (%.1f ns with the new table) = %.1f formatting calls (target at most %.0f: %s)\n",
                 "compiling \"#,##0.00\" on first use", compile * 1e9, with_compile * 1e9, compile / call,
                 kMaxCompileInCalls, verdict(compile / call <= kMaxCompileInCalls));
   }
