@@ -16,6 +16,10 @@ constexpr double kMinuteDay = 1.0 / 1440;
 constexpr double kHourDay = 1.0 / 24;
 
 int32_t trunc32(double v) { return static_cast<int32_t>(v); }
+// Before 1 January 4713 BC the day counts of the unpacking turn negative,
+// where truncating toward zero would land a day or a year off; rounding
+// down gives the same results wherever they are positive.
+int32_t floor32(double v) { return static_cast<int32_t>(std::floor(v)); }
 
 // The time of day from a fraction: each field rises by one when its rest is
 // within 0.0005 of the next, without carrying further.
@@ -28,6 +32,9 @@ void split_time(double fraction, DateFields& f) {
     rest -= 1;
   }
   if (hour == 24) hour = 0;
+  // A raised field has taken the little that was missing; what is left is
+  // no time at all, not a negative minute or second.
+  if (rest < 0) rest = 0;
   const double m = rest * 60;
   int32_t minute = trunc32(m);
   rest = m - minute;
@@ -35,6 +42,7 @@ void split_time(double fraction, DateFields& f) {
     ++minute;
     rest -= 1;
   }
+  if (rest < 0) rest = 0;
   const double s = rest * 60;
   int32_t second = trunc32(s);
   if (s - second > 0.9995) ++second;
@@ -74,15 +82,17 @@ double pack_date(INT16 year_in, INT16 month_in, INT16 day, INT16 hour, INT16 min
 
 bool unpack_date(double value, DateFields& f) {
   if (!std::isfinite(value) || value < first_valid_day() || value >= end_of_valid_days()) return false;
-  const int32_t z = trunc32(value + 2415019);
+  const int32_t z = floor32(value + 2415019);
   int32_t a = z;
   if (z >= 2299161) {
-    const int32_t alpha = trunc32((z - 1867216.25) * (1.0 / 36524.25));
+    // A division, not a product with the reciprocal: the product lands just
+    // below 48 for 1 March 6700 and unpacks it as 29 February.
+    const int32_t alpha = trunc32((z - 1867216.25) / 36524.25);
     a = z + 1 + alpha - alpha / 4;
   }
   const int32_t b = a > 1721423 ? a + 1524 : a + 1158;
-  const int32_t c = trunc32((b - 122.1) * (1.0 / 365.25));
-  const int32_t d = trunc32(365.25 * c);
+  const int32_t c = floor32((b - 122.1) * (1.0 / 365.25));
+  const int32_t d = floor32(365.25 * c);
   const int32_t e = trunc32((b - d) * (1.0 / 30.6001));
   const int32_t day = b - d - trunc32(30.6001 * e);
   const int32_t month = e > 13 ? e - 13 : e - 1;

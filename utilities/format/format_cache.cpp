@@ -17,6 +17,7 @@ struct Entry {
 struct Cache {
   std::vector<Entry> entries;  // by identifier index
   DWORD generation = 0;
+  DWORD epoch = 0;
 };
 
 Cache& cache() {
@@ -51,9 +52,10 @@ const PreparedFormat* prepared_format(WORD id, WORD kind) {
   if (index < 0) return nullptr;
   if (kind < FMT_KIND_GENERAL || kind > FMT_KIND_NUMERIC) kind = FMT_KIND_GENERAL;
   Cache& c = cache();
-  if (c.generation != symbols_generation()) {
+  if (c.generation != symbols_generation() || c.epoch != format_texts_epoch()) {
     c.entries.clear();
     c.generation = symbols_generation();
+    c.epoch = format_texts_epoch();
   }
   if (c.entries.size() <= static_cast<size_t>(index)) c.entries.resize(static_cast<size_t>(index) + 1);
   std::unique_ptr<PreparedFormat>& slot = c.entries[static_cast<size_t>(index)].by_kind[kind - 1];

@@ -50,6 +50,18 @@ int format_id_index(WORD id) {
   return index < table().texts.size() ? static_cast<int>(index) : -1;
 }
 
+size_t format_text_count() { return table().texts.size(); }
+
+DWORD g_epoch = 0;
+
+DWORD format_texts_epoch() { return g_epoch; }
+
+void forget_format_texts() {
+  ++g_epoch;
+  table().ids.clear();
+  table().texts.clear();
+}
+
 std::string_view format_text_of(WORD id) {
   const int index = format_id_index(id);
   return index < 0 ? std::string_view() : std::string_view(*table().texts[static_cast<size_t>(index)]);

@@ -23,5 +23,12 @@ WORD intern_format_text(std::string_view text);
 std::string_view format_text_of(WORD id);
 // Index of an identifier (0 for the first), or -1 when it names none.
 int format_id_index(WORD id);
+// How many texts are interned.
+size_t format_text_count();
+// Forgets every text, for fuzzing processes that run through more texts
+// than there are identifiers; no table may hold an identifier then.
+void forget_format_texts();
+// Changes whenever the texts are forgotten.
+DWORD format_texts_epoch();
 
 }  // namespace pnv::utl::format

@@ -35,7 +35,7 @@ bool write_line(const FMTRECORD& record, WORD id, const FMTINICONTEXT& context) 
   if (!alloc_and_lock(block, text, record.wLength, kModule, __LINE__)) return false;
   const std::string_view stored = format_text_of(id);
   const size_t n = stored.size() < record.wLength ? stored.size() : record.wLength - 1u;
-  std::memcpy(text, stored.data(), n);
+  if (n != 0) std::memcpy(text, stored.data(), n);
   text[n] = '\0';
   char key[16];
   std::snprintf(key, sizeof key, "%u,%u", static_cast<unsigned>(record.bKind & FMT_KIND_MASK),

@@ -110,7 +110,7 @@ PNV_API WORD FMTGETSTANDARDFORMATSTRING(HFMTTABLE table, FMTID id, LPSTR destina
   const std::string_view text = format_text_of(id);
   const WORD length = static_cast<WORD>(text.size() + 1);
   if (length > size) return 0;
-  std::memcpy(destination, text.data(), text.size());
+  if (!text.empty()) std::memcpy(destination, text.data(), text.size());
   destination[text.size()] = '\0';
   return length;
 }

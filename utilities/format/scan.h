@@ -23,6 +23,7 @@ class WorkText {
   static constexpr size_t kCapacity = 255;
   void append(std::string_view s) {
     const size_t n = s.size() < kCapacity - m_length ? s.size() : kCapacity - m_length;
+    if (n == 0) return;  // an empty view may have no bytes at all
     std::memcpy(m_text + m_length, s.data(), n);
     m_length += n;
     m_text[m_length] = '\0';

@@ -47,7 +47,7 @@ struct Field {
   std::string_view view() const { return std::string_view(text, strnlen(text, N)); }
   void set(std::string_view s) {
     const size_t n = s.size() < N - 1 ? s.size() : N - 1;
-    std::memcpy(text, s.data(), n);
+    if (n != 0) std::memcpy(text, s.data(), n);
     std::memset(text + n, 0, N - n);
   }
 };

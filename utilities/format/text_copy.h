@@ -13,7 +13,7 @@ namespace pnv::utl::format {
 inline void copy_to_destination(std::string_view text, LPSTR destination, WORD size) {
   if (destination == nullptr || size == 0) return;
   const size_t n = text.size() < size - 1u ? text.size() : size - 1u;
-  std::memmove(destination, text.data(), n);
+  if (n != 0) std::memmove(destination, text.data(), n);
   destination[n] = '\0';
 }
 
