@@ -162,21 +162,13 @@ bool seconds_cut(const Comparison& c) {
   return std::atoi(c.ssf.c_str() + n - 2) == std::atoi(c.ours.c_str() + n - 2) + 1;
 }
 
-// A time field below zero.
-bool negative_time_field(const Comparison& c) {
-  return is_date(c) && (has(c.format->ours, "h") || has(c.format->ours, "m") || has(c.format->ours, "s")) &&
-         c.ours.find(":-") != std::string::npos;
-}
-
 }  // namespace
 
 const std::vector<Explanation>& reported_faults() {
-  static const std::vector<Explanation> list = {
-      {"a negative second in the last 1.8 seconds of an hour",
-       "from 58.2 seconds on in the 59th minute the hour is raised and its rest lowered below zero; the minute and "
-       "second taken from that negative rest go below zero, so 10:59:58.5 shows as 11:00:-01 where 11:00:00 is due",
-       negative_time_field},
-  };
+  // None at present. A time in the last 1.8 seconds of an hour once showed a
+  // negative second ("11:00:-01" for 10:59:58.5); it shows "11:00:00" now,
+  // which the rule of the raised hour accounts for.
+  static const std::vector<Explanation> list = {};
   return list;
 }
 
