@@ -49,7 +49,9 @@ bool parse_number(const char* text, double& result) {
     int16_t e = 0;
     while (is_digit(c.peek())) e = static_cast<int16_t>(e * 10 + (c.next() - '0'));
     if (negative_exponent) e = static_cast<int16_t>(-e);
-    v *= std::pow(10.0, e);
+    // In two halves, so that a power of ten beyond the reals' range does
+    // not turn 0e400 into NaN or 0.001e310 into infinity.
+    if (v != 0) v = v * std::pow(10.0, e / 2) * std::pow(10.0, e - e / 2);
   }
   c.skip_spaces();
   if (c.peek() != '\0') return false;

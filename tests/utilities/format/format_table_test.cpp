@@ -272,3 +272,59 @@ TEST_F(FormatFaultTest, FailuresAreResults) {
 
 }  // namespace
 }  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+class DisplayRoundTripTest : public FormatTest {};
+
+// What users see of a built-in format compiles back to the same format,
+// under every setting, except where a setting cannot spell it.
+TEST_F(DisplayRoundTripTest, BuiltInsCompileBackFromTheirDisplayForm) {
+  for (Intl intl : {Intl::defaults, Intl::comma, Intl::clock24}) {
+    restart(intl);
+    FMTADDDEFAULTFORMATS(m_table, FMT_KIND_LINEAR);
+    FMTADDDEFAULTFORMATS(m_table, FMT_KIND_NUMERIC);
+    FMTADDDEFAULTFORMATS(m_table, FMT_KIND_GENERAL);
+    const struct {
+      WORD kind;
+      const char* stored;
+    } formats[] = {
+        {2, "M/d/yy"},
+        {2, "dddd, MMMM dd, yyyy"},
+        {2, "h:mm:ss am"},
+        {3, "#,##0 mi 0 ft"},
+        {3, "#,##0 ft 0 in"},
+        {3, "#,##0 ft 0 /32 in"},
+        {3, "#,##0 '' 0 \"\""},
+        {3, "#,##0''\"-\"0 /32\"\""},
+        {3, "#,##0.000 km"},
+        {3, "#,##0 km 0.00 m"},
+        {3, "#,##0 m 0.00 cm"},
+        {3, "#,##0 m 0.0 mm"},
+        {3, "0 picas 0 points"},
+        {4, "0"},
+        {4, "0.0"},
+        {4, "0.00"},
+        {4, "#,##0"},
+        {4, "$\"$\"#,##0.00"},
+        {4, "#,##0 K"},
+        {4, "#,##0 M"},
+        {4, "#,##0 %"},
+        {4, "0.00 e+00"},
+        {1, "General"},
+        {1, "\"Total: \"&\" units\""},
+    };
+    for (const auto& f : formats) {
+      const std::string text(f.stored);
+      const WORD kind = f.kind;
+      const FMTID id = add(kind, text);
+      const std::string display = shown(id);
+      if (intl == Intl::defaults && text[0] == '$') continue;  // no currency symbol to spell it with
+      EXPECT_EQ(load(display), id) << intl_name(intl) << ": " << text << " shown as " << display;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pnv::test

@@ -63,6 +63,8 @@ TEST_F(ParseTest, Numbers) {
 TEST_F(ParseTest, NumbersOutsideEveryRange) {
   EXPECT_EQ(as_number("1e400"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(as_number("1e-400"), 0.0);
+  EXPECT_EQ(as_number("0e400"), 0.0) << "not NaN";
+  EXPECT_DOUBLE_EQ(as_number("0.001e310"), 1e307);
   EXPECT_EQ(as_number(std::string(400, '9').c_str()), std::numeric_limits<double>::infinity());
 }
 
