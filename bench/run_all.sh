@@ -33,3 +33,8 @@ echo
 echo "== A 4096x4096 24-bit bitmap file read and written, against plain file calls"
 load
 "$build/bin/dib_bench"
+
+echo
+echo "== Numbers, dates and times formatted, against ICU and snprintf on the same values; compiling against formatting"
+load
+"$build/bin/format_bench"

@@ -71,6 +71,13 @@
 #define IDS_INI_SYMBOLS_SECTION 16933
 /* ---- end of settings */
 
+/* ---- measurement units: the plural name, singular name and abbreviation
+ * of unit type n (1..11) are strings base + n. */
+#define IDS_UNIT_PLURAL_BASE 12320
+#define IDS_UNIT_SINGULAR_BASE 12336
+#define IDS_UNIT_ABBREV_BASE 12352
+/* ---- end of measurement units */
+
 /* ---- formatting engine: calendar names, the "Intl" keys, default formats
  * and the neutral and display symbols of the format language. Ranges are
  * addressed as base + index. */
