@@ -3,18 +3,11 @@
 
 #include "dib.h"
 #include "dib_block.h"
+#include "dib_picture.h"
 
 namespace pnv::utl::dib {
 
 namespace {
-
-// Only 1, 4 and 8 bits per pixel are made; other counts take the nearest
-// kind the suite's programs draw with.
-WORD created_bit_count(INT16 bits) {
-  if (bits == 1) return 1;
-  if (bits >= 8) return 8;
-  return 4;
-}
 
 // Core headers keep their sizes in 16-bit words that read as signed.
 LONG signed_word(WORD value) { return static_cast<INT16>(value); }

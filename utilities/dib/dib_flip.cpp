@@ -1,0 +1,104 @@
+// The half-turn: the last stored row becomes the first, and every row's
+// pixels run the other way. Rows are reversed within their pixels, not their
+// padding, so pictures whose rows do not fill whole bytes or 32-bit words
+// turn as exactly as the others.
+#include <cstring>
+
+#include "dib.h"
+#include "dib_guard.h"
+#include "dib_picture.h"
+
+namespace pnv::utl::dib {
+
+namespace {
+
+// Each nibble's bits reversed.
+constexpr BYTE kNibbleReversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
+BYTE bits_reversed(BYTE b) { return static_cast<BYTE>((kNibbleReversed[b & 0x0F] << 4) | kNibbleReversed[b >> 4]); }
+BYTE nibbles_swapped(BYTE b) { return static_cast<BYTE>((b << 4) | (b >> 4)); }
+
+void turn_24(const BYTE* from, LONG width, BYTE* to) {
+  const BYTE* last = from + 3 * static_cast<size_t>(width - 1);
+  for (LONG x = 0; x < width; ++x, last -= 3, to += 3) {
+    to[0] = last[0];
+    to[1] = last[1];
+    to[2] = last[2];
+  }
+}
+
+void turn_8(const BYTE* from, LONG width, BYTE* to) {
+  for (LONG x = 0; x < width; ++x) to[x] = from[width - 1 - x];
+}
+
+void turn_4(const BYTE* from, LONG width, BYTE* to) {
+  if (width % 2 == 0) {
+    const LONG bytes = width / 2;
+    for (LONG k = 0; k < bytes; ++k) to[k] = nibbles_swapped(from[bytes - 1 - k]);
+    return;
+  }
+  for (LONG x = 0; x < width; ++x) {
+    const LONG s = width - 1 - x;
+    const BYTE value = s & 1 ? from[s >> 1] & 0x0F : from[s >> 1] >> 4;
+    to[x >> 1] = static_cast<BYTE>(x & 1 ? to[x >> 1] | value : value << 4);
+  }
+}
+
+void turn_1(const BYTE* from, LONG width, BYTE* to) {
+  if (width % 8 == 0) {
+    const LONG bytes = width / 8;
+    for (LONG k = 0; k < bytes; ++k) to[k] = bits_reversed(from[bytes - 1 - k]);
+    return;
+  }
+  for (LONG x = 0; x < width; ++x) {
+    const LONG s = width - 1 - x;
+    if ((from[s >> 3] >> (7 - (s & 7))) & 1) to[x >> 3] = static_cast<BYTE>(to[x >> 3] | (0x80u >> (x & 7)));
+  }
+}
+
+void turn_row(WORD bits, const BYTE* from, LONG width, BYTE* to) {
+  switch (bits) {
+    case 24:
+      turn_24(from, width, to);
+      break;
+    case 8:
+      turn_8(from, width, to);
+      break;
+    case 4:
+      turn_4(from, width, to);
+      break;
+    default:
+      turn_1(from, width, to);
+  }
+}
+
+// The caller describes the rows it wants turned; they must be the DIB's
+// own. The row size may be the padded one or just the pixels' bytes.
+bool describes(const PictureShape& shape, WORD width, WORD height, WORD row_size, WORD bits) {
+  const uint64_t pixel_bytes = (static_cast<uint64_t>(shape.width) * shape.bits + 7) / 8;
+  return width == shape.width && height == shape.rows && bits == shape.bits && row_size >= pixel_bytes &&
+         row_size <= shape.stride;
+}
+
+HGLOBAL flip(HGLOBAL dib, WORD width, WORD height, WORD row_size, WORD bits) {
+  const Picture source(dib);
+  if (!source.valid() || !describes(source.shape(), width, height, row_size, bits)) return 0;
+  const PictureShape& shape = source.shape();
+  NewBlock result(new_dib_like(source, shape));
+  if (!result) return 0;
+  const Picture target(result.get());
+  if (!target.valid()) return 0;
+  for (LONG y = 0; y < shape.rows; ++y)
+    turn_row(shape.bits, source.row(y), shape.width, target.row(shape.rows - 1 - y));
+  return result.release();
+}
+
+}  // namespace
+
+}  // namespace pnv::utl::dib
+
+using namespace pnv::utl::dib;
+
+extern "C" PNV_API HGLOBAL DIB_FLIPBITS(HGLOBAL dib, WORD width, WORD height, WORD row_size, WORD bits) {
+  return guarded<HGLOBAL>(0, [&] { return flip(dib, width, height, row_size, bits); });
+}

@@ -1,0 +1,41 @@
+// A palette whose entries name the system palette's slots one by one.
+#include "dib.h"
+#include "dib_guard.h"
+#include "gdi_scope.h"
+#include "palette_block.h"
+
+namespace pnv::utl::dib {
+
+namespace {
+
+// Slots of the screen's palette, or the colours it shows when it has none.
+// A true-colour screen has neither (no palette, and -1 colours): there is
+// nothing for an entry to name, and the answer is no palette.
+int system_slots() {
+  const ScreenDc screen;
+  if (!screen) return 0;
+  const int size = GetDeviceCaps(screen.get(), SIZEPALETTE);
+  const int slots = size != 0 ? size : GetDeviceCaps(screen.get(), NUMCOLORS);
+  return slots > 0 && slots <= 0xFFFF ? slots : 0;
+}
+
+HPALETTE system_palette() {
+  const int slots = system_slots();
+  if (slots == 0) return 0;
+  PaletteBlock palette(static_cast<WORD>(slots));
+  if (!palette) return 0;
+  for (int i = 0; i < slots; ++i) {
+    palette.entries()[i] = PALETTEENTRY{static_cast<BYTE>(i & 0xFF), static_cast<BYTE>(i >> 8), 0, PC_EXPLICIT};
+  }
+  return palette.create();
+}
+
+}  // namespace
+
+}  // namespace pnv::utl::dib
+
+using namespace pnv::utl::dib;
+
+extern "C" PNV_API HPALETTE GETSYSTEMPALETTE(void) {
+  return guarded<HPALETTE>(0, [] { return system_palette(); });
+}
