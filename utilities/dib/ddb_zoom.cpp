@@ -14,10 +14,6 @@ constexpr uint64_t kMostRowBytes = 32000;
 constexpr uint64_t kMostBytes = 500000;
 constexpr double kMostSide = 32767;
 
-bool read_bitmap(HBITMAP bitmap, BITMAP& out) {
-  return bitmap != 0 && GetObject(bitmap, sizeof out, &out) == static_cast<int>(sizeof out);
-}
-
 UINT bits_of(const BITMAP& bitmap) { return UINT{bitmap.bmPlanes} * bitmap.bmBitsPixel; }
 
 // Rows padded to 4 bytes, as the pixels of a DIB of the bitmap would be.

@@ -14,7 +14,7 @@ namespace {
 // DIBs made from device bitmaps have 1, 4 or 8 bits.
 WORD from_bitmap_bit_count(int bits) {
   if (bits > 8) return 8;
-  if (bits >= 5) return 4;
+  if (bits >= 5 && bits <= 7) return 4;
   if (bits < 4) return 1;
   return static_cast<WORD>(bits);
 }
@@ -45,7 +45,7 @@ bool read_rows(HGLOBAL dib, HDC screen, HBITMAP bitmap, LONG height, DWORD table
 
 HGLOBAL dib_from_bitmap(HBITMAP bitmap, DWORD compression, INT16 bits, HPALETTE palette) {
   BITMAP from{};
-  if (bitmap == 0 || GetObject(bitmap, sizeof from, &from) != static_cast<int>(sizeof from)) return 0;
+  if (!read_bitmap(bitmap, from)) return 0;
   BITMAPINFOHEADER info{};
   info.biSize = kInfoHeaderSize;
   info.biWidth = from.bmWidth;

@@ -58,8 +58,8 @@ HPALETTE palette_of_dib(HGLOBAL dib) {
 // The first count entries of a palette; the ones it does not have are black.
 bool first_entries(HPALETTE palette, WORD count, PALETTEENTRY* out) {
   std::memset(out, 0, sizeof(PALETTEENTRY) * count);
-  WORD size = 0;
-  if (palette == 0 || GetObject(palette, sizeof size, &size) != sizeof size) return false;
+  // Asked without a buffer, only a palette answers its number of entries.
+  if (palette == 0 || GetPaletteEntries(palette, 0, 0, nullptr) == 0) return false;
   GetPaletteEntries(palette, 0, count, out);
   return true;
 }

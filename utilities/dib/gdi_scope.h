@@ -93,4 +93,12 @@ class Selection {
   HGDIOBJ m_previous;
 };
 
+// The record of a device bitmap; false for a handle that is not one (other
+// objects answer GetObject too, with records of their own).
+inline bool read_bitmap(HBITMAP bitmap, BITMAP& out) {
+  BYTE first = 0;
+  if (bitmap == 0 || GetBitmapBits(bitmap, 1, &first) != 1) return false;
+  return GetObject(bitmap, sizeof out, &out) == static_cast<int>(sizeof out);
+}
+
 }  // namespace pnv::utl::dib

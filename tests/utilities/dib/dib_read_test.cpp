@@ -52,13 +52,13 @@ TEST_F(DibRead, CompletesTheImageSizeAndColourCount) {
     DWORD want_size_image, want_colours;
   };
   const Case cases[] = {
-      /* 0 */ {3, 2, 24, 0, 0, 24, 0},      // rows of 12 bytes
-      /* 1 */ {1, 5, 1, 0, 0, 20, 2},       // rows of 4 bytes
-      /* 2 */ {7, 3, 8, 0, 0, 24, 256},     // biClrUsed 0 becomes 256
-      /* 3 */ {7, 3, 8, 0, 5, 24, 5},       // a short table stays short
-      /* 4 */ {7, 3, 8, 20, 0, 20, 256},    // a given size within the rows is kept
-      /* 5 */ {33, 1, 1, 0, 0, 8, 2},       // 33 bits round up to 8 bytes
-      /* 6 */ {0, 9, 8, 0, 0, 0, 256},      // nothing to read
+      /* 0 */ {3, 2, 24, 0, 0, 24, 0},    // rows of 12 bytes
+      /* 1 */ {1, 5, 1, 0, 0, 20, 2},     // rows of 4 bytes
+      /* 2 */ {7, 3, 8, 0, 0, 24, 256},   // biClrUsed 0 becomes 256
+      /* 3 */ {7, 3, 8, 0, 5, 24, 5},     // a short table stays short
+      /* 4 */ {7, 3, 8, 20, 0, 20, 256},  // a given size within the rows is kept
+      /* 5 */ {33, 1, 1, 0, 0, 8, 2},     // 33 bits round up to 8 bytes
+      /* 6 */ {0, 9, 8, 0, 0, 0, 256},    // nothing to read
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
