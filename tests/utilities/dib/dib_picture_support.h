@@ -71,9 +71,10 @@ inline void write_value(BYTE* row, int x, WORD bits, DWORD v) {
 inline size_t stride_of(LONG width, WORD bits) { return ((static_cast<size_t>(width) * bits + 31) / 32) * 4; }
 
 // A DIB whose stored row y, pixel x holds at(x, y); the table has distinct
-// colours. Bits 1, 4 and 8 come from DIB_CREATEDIB; 24 is built by hand.
+// colours. Other bit counts get a header and zero rows.
 inline HGLOBAL make_dib(LONG width, LONG height, WORD bits, const PixelAt& at) {
-  const size_t table = bits == 24 ? 0 : (size_t{1} << bits) * 4;
+  const size_t table = bits <= 8 ? (size_t{1} << bits) * 4 : 0;
+  const bool walked = bits == 1 || bits == 4 || bits == 8 || bits == 24;
   const size_t stride = stride_of(width, bits);
   const LONG rows = height < 0 ? -height : height;
   const HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + table + stride * rows);
@@ -91,7 +92,7 @@ inline HGLOBAL make_dib(LONG width, LONG height, WORD bits, const PixelAt& at) {
     std::memcpy(data + 40 + 4 * i, &q, 4);
   }
   for (LONG y = 0; y < rows; ++y) {
-    for (LONG x = 0; x < width; ++x) write_value(data + 40 + table + stride * y, x, bits, at(x, y));
+    for (LONG x = 0; walked && x < width; ++x) write_value(data + 40 + table + stride * y, x, bits, at(x, y));
   }
   GlobalUnlock(dib);
   return dib;
