@@ -4,6 +4,7 @@
 
 #include "dib.h"
 #include "dib_guard.h"
+#include "dib_palettes.h"
 #include "dib_picture.h"
 #include "gdi_scope.h"
 
@@ -57,9 +58,13 @@ HGLOBAL dib_from_bitmap(HBITMAP bitmap, DWORD compression, INT16 bits, HPALETTE 
   NewBlock dib(GlobalAlloc(kBlockFlags, kInfoHeaderSize + table));
   if (!dib || !copy_into_block(dib.get(), 0, &info, sizeof info)) return 0;
 
+  // A screen with a palette needs its slots; a true-colour one has none.
+  const std::optional<int> slots = palette == 0 ? system_palette_slots() : 0;
+  if (!slots) return 0;
+  const GdiObject system(*slots != 0 ? GETSYSTEMPALETTE() : 0);
+  if (*slots != 0 && !system) return 0;
   const ScreenDc screen;
   if (!screen) return 0;
-  const GdiObject system(palette == 0 ? GETSYSTEMPALETTE() : 0);
   const PaletteSelection selected(screen.get(), palette != 0 ? palette : static_cast<HPALETTE>(system.get()));
   const std::optional<DWORD> pixels = completed_size(dib.get(), screen.get(), bitmap, from.bmHeight);
   if (!pixels) return 0;
@@ -73,10 +78,13 @@ HGLOBAL dib_from_bitmap(HBITMAP bitmap, DWORD compression, INT16 bits, HPALETTE 
 }
 
 // Monochrome bitmaps take their rows top first, each padded to 16 bits.
-HBITMAP monochrome_bitmap(const Picture& picture) {
+HBITMAP monochrome_bitmap(HGLOBAL dib) {
+  const Picture picture(dib);
+  if (!picture.valid()) return 0;
   const PictureShape& shape = picture.shape();
   const DWORD width_bytes = (static_cast<DWORD>(shape.width) + 15) / 16 * 2;
-  NewBlock scratch(GlobalAlloc(kBlockFlags, width_bytes * static_cast<DWORD>(shape.rows)));
+  const DWORD bytes = width_bytes * static_cast<DWORD>(shape.rows);
+  NewBlock scratch(GlobalAlloc(kBlockFlags, bytes));
   if (!scratch) return 0;
   auto* rows = static_cast<BYTE*>(GlobalLock(scratch.get()));
   if (!rows) return 0;
@@ -84,38 +92,43 @@ HBITMAP monochrome_bitmap(const Picture& picture) {
     const LONG stored = shape.top_down ? y : shape.rows - 1 - y;
     std::memcpy(rows + static_cast<size_t>(y) * width_bytes, picture.row(stored), width_bytes);
   }
-  const HBITMAP bitmap = CreateBitmap(static_cast<int>(shape.width), static_cast<int>(shape.rows), 1, 1, rows);
+  GdiObject bitmap(CreateBitmap(static_cast<int>(shape.width), static_cast<int>(shape.rows), 1, 1, nullptr));
+  const bool filled = bitmap && SetBitmapBits(bitmap.get(), bytes, rows) == static_cast<LONG>(bytes);
   GlobalUnlock(scratch.get());
-  return bitmap;
+  return filled ? bitmap.release() : 0;
 }
 
 HBITMAP bitmap_from_dib(HDC dc, HGLOBAL dib) {
-  if (!DIB_ISDIBVALID(dib)) return 0;
-  {
-    const Picture picture(dib);
-    const BITMAPINFOHEADER info = picture.header();
-    if (picture.valid() && picture.shape().bits == 1 && colour_count(&info) == 2) return monochrome_bitmap(picture);
-  }
-  const GdiObject own(DIB_GETPALETTE(dib));
-  const HPALETTE palette =
-      own ? static_cast<HPALETTE>(own.get()) : static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  BITMAPINFOHEADER info{};
+  if (!DIB_ISDIBVALID(dib) || !DIB_DIBINFO(dib, &info)) return 0;
+  if (info.biBitCount == 1 && colour_count(&info) == 2) return monochrome_bitmap(dib);
+  const std::optional<HPALETTE> own = own_palette(dib);
+  if (!own) return 0;
+  const GdiObject owned(*own);
+  const HPALETTE palette = *own != 0 ? *own : static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
   const DibBlock block(dib);
   const std::optional<DWORD> pixels = drawable_pixels(block);
   if (!pixels) return 0;
   const PaletteSelection selected(dc, palette);
-  const auto* info = reinterpret_cast<const BITMAPINFO*>(block.data());
-  return CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, block.data() + *pixels, info, DIB_RGB_COLORS);
+  const auto* bits = reinterpret_cast<const BITMAPINFO*>(block.data());
+  return CreateDIBitmap(dc, &bits->bmiHeader, CBM_INIT, block.data() + *pixels, bits, DIB_RGB_COLORS);
 }
 
 // The converted DIB's bytes go into the caller's block, whose handle stays.
-// It grows before anything is written, so that a failure leaves it as it was.
+// Nothing is written until every step that can fail has been taken, so a
+// failure leaves the DIB as it was (its block at most grown, with zeros).
 bool take_contents(HGLOBAL dib, HGLOBAL converted) {
-  const DWORD size = GlobalSize(converted);
+  const DibBlock from(converted);
+  if (from.data() == nullptr) return false;
+  const DWORD size = from.size();
   const DWORD had = GlobalSize(dib);
   if (size > had && GlobalReAlloc(dib, size, kBlockFlags) == 0) return false;
-  const DibBlock from(converted);
-  if (from.data() == nullptr || !copy_into_block(dib, 0, from.data(), size)) return false;
-  // A block left larger than the new DIB is still a whole DIB.
+  {
+    const DibBlock to(dib);
+    if (to.data() == nullptr || to.size() < size) return false;
+    std::memcpy(to.data(), from.data(), size);
+  }
+  // A block left larger than the new DIB still holds a whole DIB.
   if (size < had) GlobalReAlloc(dib, size, kBlockFlags);
   return true;
 }
@@ -126,16 +139,20 @@ WORD realize_format(HGLOBAL dib, HDC dc, DWORD compression, INT16 bits) {
   if (info.biBitCount == static_cast<WORD>(bits) && info.biCompression == compression) return 1;
   const GdiObject bitmap(DIB_DDBFROMDIB(dc, dib));
   if (!bitmap) return 0;
-  const GdiObject palette(DIB_GETPALETTE(dib));
+  const std::optional<HPALETTE> own = own_palette(dib);
+  if (!own) return 0;
+  const GdiObject palette(*own);
   const NewBlock converted(DIB_FROMBITMAP(bitmap.get(), compression, bits, palette.get()));
   if (!converted) return 0;
   return take_contents(dib, converted.get()) ? 1 : 0;
 }
 
 HGLOBAL convert_bitmap(HGLOBAL dib, HDC dc, double zoom, DWORD compression, INT16 bits) {
+  const std::optional<HPALETTE> own = own_palette(dib);
+  if (!own) return 0;
+  const GdiObject palette(*own);
   HBITMAP made = DIB_DDBFROMDIB(dc, dib);
   if (made == 0) return 0;
-  const GdiObject palette(DIB_GETPALETTE(dib));
   if (zoom != 0.0 && zoom != 1.0) {
     const HBITMAP zoomed = DDB_ZOOMDDB(made, dc, palette.get(), zoom, zoom);
     if (zoomed == 0) {

@@ -5,6 +5,7 @@
 
 #include "dib.h"
 #include "dib_guard.h"
+#include "dib_palettes.h"
 #include "dib_picture.h"
 #include "gdi_scope.h"
 #include "palette_block.h"
@@ -14,6 +15,8 @@ namespace pnv::utl::dib {
 namespace {
 
 constexpr WORD kColourCube = 256;
+// The most entries a logical palette takes.
+constexpr WORD kMostEntries = 1024;
 
 // 3 bits of red, 3 of green, 2 of blue.
 PALETTEENTRY cube_entry(WORD i) {
@@ -119,6 +122,21 @@ HGLOBAL table_of_palette(HPALETTE palette, INT16 bits) {
 }
 
 }  // namespace
+
+std::optional<HPALETTE> own_palette(HGLOBAL dib) {
+  BITMAPINFOHEADER info{};
+  {
+    const DibBlock block(dib);
+    if (!block.has_header()) return std::nullopt;
+    info = block.header();
+  }
+  const WORD count = colour_count(&info);
+  // The headers DIB_CREATEPALETTE makes a palette of.
+  const bool has_one = info.biSize == kInfoHeaderSize && (count != 0 ? count <= kMostEntries : info.biBitCount == 24);
+  const HPALETTE palette = palette_of_dib(dib);
+  if (palette == 0 && has_one) return std::nullopt;
+  return palette;
+}
 
 }  // namespace pnv::utl::dib
 

@@ -5,6 +5,7 @@
 
 #include "dib.h"
 #include "dib_guard.h"
+#include "dib_palettes.h"
 #include "dib_picture.h"
 #include "gdi_scope.h"
 
@@ -46,11 +47,13 @@ void pick(WORD bits, const BYTE* source, LONG width, BYTE* target, int fx) {
 // the new table: the pixel values are the source's.
 HGLOBAL zoom_out_1(HGLOBAL dib, const Picture& source, const PictureShape& to) {
   const BITMAPINFOHEADER info = source.header();
-  ScreenDc screen;
+  const std::optional<HPALETTE> own = own_palette(dib);
+  if (!own) return 0;
+  const GdiObject palette(*own);
+  const ScreenDc screen;
   if (!screen) return 0;
   GdiObject bitmap(DIB_DDBFROMDIB(screen.get(), dib));
   if (!bitmap) return 0;
-  GdiObject palette(DIB_GETPALETTE(dib));
   HBITMAP small = 0;
   {
     PaletteSelection selected(screen.get(), palette.get());

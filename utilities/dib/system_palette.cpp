@@ -1,26 +1,26 @@
 // A palette whose entries name the system palette's slots one by one.
 #include "dib.h"
 #include "dib_guard.h"
+#include "dib_palettes.h"
 #include "gdi_scope.h"
 #include "palette_block.h"
 
 namespace pnv::utl::dib {
 
-namespace {
-
-// Slots of the screen's palette, or the colours it shows when it has none.
-// A true-colour screen has neither (no palette, and -1 colours): there is
-// nothing for an entry to name, and the answer is no palette.
-int system_slots() {
+// A true-colour screen has no palette and -1 colours: there is nothing for
+// an entry to name, and GETSYSTEMPALETTE answers no palette.
+std::optional<int> system_palette_slots() {
   const ScreenDc screen;
-  if (!screen) return 0;
+  if (!screen) return std::nullopt;
   const int size = GetDeviceCaps(screen.get(), SIZEPALETTE);
   const int slots = size != 0 ? size : GetDeviceCaps(screen.get(), NUMCOLORS);
   return slots > 0 && slots <= 0xFFFF ? slots : 0;
 }
 
+namespace {
+
 HPALETTE system_palette() {
-  const int slots = system_slots();
+  const int slots = system_palette_slots().value_or(0);
   if (slots == 0) return 0;
   PaletteBlock palette(static_cast<WORD>(slots));
   if (!palette) return 0;
