@@ -71,14 +71,15 @@ void check_info_reader() {
 }
 
 // A full load agrees with the header-only one, and survives a round trip.
-// Every header that loads has its table and pixels in the file, so the full
-// load is taken whatever the header claims: its block is never larger than
-// the input.
+// Every header that loads has its table and pixels in the file after it, so
+// the full load is taken whatever the header claims: its block is never
+// larger than the input's bytes after the headers, plus one header.
 void check_full_load(const std::vector<BYTE>& header_only, size_t input_size) {
   BITMAPINFOHEADER info;
   std::memcpy(&info, header_only.data(), sizeof info);
   const uint64_t whole = uint64_t{header_only.size()} + info.biSizeImage;
-  if (14 + whole > input_size) abort();
+  const uint64_t after_headers = input_size > 54 ? input_size - 54 : 0;
+  if (whole - 40 > after_headers) abort();
   WORD result = 0;
   const HGLOBAL dib = load(kInput, 1, &result);
   if (!result || GlobalSize(dib) != whole) abort();

@@ -27,9 +27,11 @@ inline DWORD asymmetric(int x, int y, WORD bits) {
   if (bits == 24)
     return static_cast<DWORD>(((x * 37 + 11) & 0xFF) << 16 | ((y * 53 + 7) & 0xFF) << 8 | ((x * 3 + y * 29) & 0xFF));
   // Mixed so that no parity or period of the place shows through.
-  const uint32_t mixed =
-      (static_cast<uint32_t>(x) + 1) * 2654435761u ^ (static_cast<uint32_t>(y) + 1) * 40503u * 2246822519u;
-  return (mixed >> 13) & ((DWORD{1} << bits) - 1);
+  uint32_t h = (static_cast<uint32_t>(x) + 1) * 0x9E3779B1u ^ (static_cast<uint32_t>(y) + 1) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h & ((DWORD{1} << bits) - 1);
 }
 
 // The distinct colour of table entry i.
