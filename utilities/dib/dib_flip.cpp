@@ -2,6 +2,7 @@
 // pixels run the other way. Rows are reversed within their pixels, not their
 // padding, so pictures whose rows do not fill whole bytes or 32-bit words
 // turn as exactly as the others.
+#include <cstdint>
 #include <cstring>
 
 #include "dib.h"
@@ -18,13 +19,26 @@ constexpr BYTE kNibbleReversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3,
 BYTE bits_reversed(BYTE b) { return static_cast<BYTE>((kNibbleReversed[b & 0x0F] << 4) | kNibbleReversed[b >> 4]); }
 BYTE nibbles_swapped(BYTE b) { return static_cast<BYTE>((b << 4) | (b >> 4)); }
 
+// Four pixels at a time as one 8-byte and one 4-byte word, their order
+// reversed within the twelve bytes; the rest one by one.
 void turn_24(const BYTE* from, LONG width, BYTE* to) {
-  const BYTE* last = from + 3 * static_cast<size_t>(width - 1);
-  for (LONG x = 0; x < width; ++x, last -= 3, to += 3) {
-    to[0] = last[0];
-    to[1] = last[1];
-    to[2] = last[2];
+  LONG x = 0;
+  for (; x + 4 <= width; x += 4, to += 12) {
+    const BYTE* group = from + 3 * static_cast<size_t>(width - 4 - x);
+    uint64_t low;
+    uint32_t high;
+    std::memcpy(&low, group, 8);
+    std::memcpy(&high, group + 8, 4);
+    const uint64_t a = low & 0xFFFFFF;
+    const uint64_t b = (low >> 24) & 0xFFFFFF;
+    const uint64_t c = ((low >> 48) | (uint64_t{high} << 16)) & 0xFFFFFF;
+    const uint64_t d = high >> 8;
+    const uint64_t out_low = d | (c << 24) | (b << 48);
+    const uint32_t out_high = static_cast<uint32_t>((b >> 16) | (a << 8));
+    std::memcpy(to, &out_low, 8);
+    std::memcpy(to + 8, &out_high, 4);
   }
+  for (; x < width; ++x, to += 3) std::memcpy(to, from + 3 * static_cast<size_t>(width - 1 - x), 3);
 }
 
 void turn_8(const BYTE* from, LONG width, BYTE* to) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "large_pages.h"
+
 namespace pnv::utl::dib {
 
 namespace {
@@ -79,6 +81,7 @@ HGLOBAL new_dib_like(const Picture& source, const PictureShape& shape) {
   if (!dib) return 0;
   auto* data = static_cast<BYTE*>(GlobalLock(dib.get()));
   if (!data) return 0;
+  prefer_large_pages(data, kInfoHeaderSize + shape.table + shape.pixels);
   std::memcpy(data, &info, sizeof info);
   std::memcpy(data + kInfoHeaderSize, source.table(), shape.table);
   GlobalUnlock(dib.get());

@@ -1,5 +1,6 @@
 // Enlarging a DIB by whole factors: every pixel repeated fx times along its
 // row, every row repeated fy times.
+#include <cstdint>
 #include <cstring>
 
 #include "dib.h"
@@ -11,6 +12,18 @@ namespace pnv::utl::dib {
 namespace {
 
 void widen_24(const BYTE* from, LONG width, BYTE* to, int fx) {
+  if (fx == 2) {
+    // Each pixel twice as one 6-byte store, the usual enlargement.
+    for (LONG x = 0; x + 1 < width; ++x, from += 3, to += 6) {
+      uint32_t pixel;
+      std::memcpy(&pixel, from, 4);  // the fourth byte is the next pixel's
+      const uint64_t twice = (pixel & 0xFFFFFFu) | (uint64_t{pixel & 0xFFFFFFu} << 24);
+      std::memcpy(to, &twice, 6);
+    }
+    std::memcpy(to, from, 3);
+    std::memcpy(to + 3, from, 3);
+    return;
+  }
   for (LONG x = 0; x < width; ++x, from += 3) {
     for (int k = 0; k < fx; ++k, to += 3) std::memcpy(to, from, 3);
   }
