@@ -1,7 +1,8 @@
 // Every allocation, lock and resize of global memory, and every C++
 // allocation (the platform's drawing objects), that each export makes,
 // failed in turn, once and from then on: each time the export gives its
-// failure result, changes nothing it was given, and leaves no global block,
+// failure result (or, where the failed step leaves no trace, its whole
+// result), changes nothing it was given, and leaves no global block,
 // drawing object or context behind.
 #include <functional>
 #include <string>
@@ -246,6 +247,7 @@ class DibFaultSweep : public pnv::test::ScreenTest, public ::testing::WithParamI
 
 TEST_P(DibFaultSweep, EveryFailureGivesTheFailureResultAndLeavesNothing) {
   const unsigned kinds = GetParam();
+  DWORD swept = 0;
   for (const Case& c : kCases) {
     use_screen(c.screen_bits);
     // A first run makes what the platform makes once (stock objects, caches),
@@ -260,6 +262,7 @@ TEST_P(DibFaultSweep, EveryFailureGivesTheFailureResultAndLeavesNothing) {
       return result;
     });
     ASSERT_FALSE(whole.empty()) << c.name << " works without faults";
+    swept += operations;
     for (DWORD nth = 1; nth <= operations; ++nth) {
       for (BOOL persistent : {FALSE, TRUE}) {
         const DWORD handles = PnvGlobalHandleCount();
@@ -270,13 +273,18 @@ TEST_P(DibFaultSweep, EveryFailureGivesTheFailureResultAndLeavesNothing) {
           PnvFaultDisarm();
           return result;
         });
-        EXPECT_TRUE(got.empty()) << c.name << ": with operation " << nth << (persistent ? " onwards" : "")
-                                 << " failed it gave " << got.substr(0, 32) << (got == whole ? " (as without)" : "");
+        // A failed operation whose part in the call leaves no trace (a
+        // palette realised for nothing) may leave the call whole; it never
+        // makes it answer anything else.
+        EXPECT_TRUE(got.empty() || got == whole)
+            << c.name << ": with operation " << nth << (persistent ? " onwards" : "") << " failed it gave "
+            << got.substr(0, 32) << (got == whole ? " (as without)" : "");
         EXPECT_EQ(PnvGlobalHandleCount(), handles) << c.name << ": operation " << nth << " leaves blocks";
         EXPECT_EQ(PnvGdiObjectCount(), objects) << c.name << ": operation " << nth << " leaves drawing objects";
       }
     }
   }
+  EXPECT_GT(swept, 100u) << "operations failed in all";
 }
 
 INSTANTIATE_TEST_SUITE_P(GlobalMemoryAndTheCppAllocator, DibFaultSweep,

@@ -1,7 +1,7 @@
 // Drawing DIBs on a device context, as they are or stretched.
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -39,12 +39,12 @@ WORD stretch(HDC dc, int x, int y, int width, int height, int src_x, int src_y, 
 using namespace pnv::utl::dib;
 
 extern "C" PNV_API INT16 DIB_DIBBLT(HDC dc, INT16 x, INT16 y, INT16 width, INT16 height, HGLOBAL dib, INT16 src_x,
-                                    INT16 src_y, DWORD reserved) {
-  return guarded<INT16>(0, [&] { return static_cast<INT16>(draw(dc, x, y, width, height, dib, src_x, src_y)); });
+                                    INT16 src_y, DWORD reserved) noexcept {
+  return pnv::guarded(INT16{0}, [&] { return static_cast<INT16>(draw(dc, x, y, width, height, dib, src_x, src_y)); });
 }
 
 extern "C" PNV_API WORD DIB_STRETCHBLT(HDC dc, INT16 x, INT16 y, INT16 width, INT16 height, INT16 src_x, INT16 src_y,
-                                       INT16 src_width, INT16 src_height, HGLOBAL dib, DWORD rop) {
-  return guarded<WORD>(0,
-                       [&] { return stretch(dc, x, y, width, height, src_x, src_y, src_width, src_height, dib, rop); });
+                                       INT16 src_width, INT16 src_height, HGLOBAL dib, DWORD rop) noexcept {
+  return pnv::guarded(WORD{0},
+                      [&] { return stretch(dc, x, y, width, height, src_x, src_y, src_width, src_height, dib, rop); });
 }

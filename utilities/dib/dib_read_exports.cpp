@@ -4,6 +4,7 @@
 
 #include "dib.h"
 #include "dib_block.h"
+#include "export_guard.h"
 #include "file_pieces.h"
 
 namespace pnv::utl::dib {
@@ -107,43 +108,47 @@ bool read_pixels(HGLOBAL dib, HFILE file) {
 using namespace pnv::utl::dib;
 
 extern "C" PNV_API WORD DIB_READBMPINFOFROMFILE(HFILE file, DWORD reserved, BITMAPFILEHEADER FAR* file_header,
-                                                BITMAPINFOHEADER FAR* info_header, HGLOBAL FAR* palette) {
-  if (file == HFILE_ERROR) return 0;
-  if (!read_header(file, file_header, kFileHeaderSize) || file_header->bfType != kFileType) return 0;
-  if (!read_header(file, info_header, kInfoHeaderSize)) return 0;
-  // Core headers (12 bytes) and the later, longer ones are not read here.
-  if (info_header->biSize != kInfoHeaderSize) return 0;
-  if (!complete_header(*info_header) || !claims_are_backed(file, *info_header)) return 0;
-  const HGLOBAL table = read_palette(file, *info_header);
-  if (table == 0) return 0;
-  *palette = table;
-  return 1;
+                                                BITMAPINFOHEADER FAR* info_header, HGLOBAL FAR* palette) noexcept {
+  return pnv::guarded(0, [&]() -> WORD {
+    if (file == HFILE_ERROR) return 0;
+    if (!read_header(file, file_header, kFileHeaderSize) || file_header->bfType != kFileType) return 0;
+    if (!read_header(file, info_header, kInfoHeaderSize)) return 0;
+    // Core headers (12 bytes) and the later, longer ones are not read here.
+    if (info_header->biSize != kInfoHeaderSize) return 0;
+    if (!complete_header(*info_header) || !claims_are_backed(file, *info_header)) return 0;
+    const HGLOBAL table = read_palette(file, *info_header);
+    if (table == 0) return 0;
+    *palette = table;
+    return 1;
+  });
 }
 
-extern "C" PNV_API HGLOBAL DIB_READDIBBITS(HGLOBAL dib, HFILE file, DWORD reserved) {
-  return read_pixels(dib, file) ? dib : 0;
+extern "C" PNV_API HGLOBAL DIB_READDIBBITS(HGLOBAL dib, HFILE file, DWORD reserved) noexcept {
+  return pnv::guarded(0, [&]() -> HGLOBAL { return read_pixels(dib, file) ? dib : 0; });
 }
 
-extern "C" PNV_API WORD DIB_LOADFILE_BMP(HFILE file, HGLOBAL FAR* dib, WORD pixels) {
-  *dib = 0;
-  // Header bytes a short file does not supply read as zero.
-  BITMAPFILEHEADER file_header{};
-  BITMAPINFOHEADER info{};
-  HGLOBAL palette = 0;
-  if (!DIB_READBMPINFOFROMFILE(file, 0, &file_header, &info, &palette)) return 0;
-  NewBlock block(header_block(info, palette));
-  GlobalFree(palette);
-  if (!block) return 0;
-  if (LOBYTE(pixels) == 0) {
+extern "C" PNV_API WORD DIB_LOADFILE_BMP(HFILE file, HGLOBAL FAR* dib, WORD pixels) noexcept {
+  return pnv::guarded(0, [&]() -> WORD {
+    *dib = 0;
+    // Header bytes a short file does not supply read as zero.
+    BITMAPFILEHEADER file_header{};
+    BITMAPINFOHEADER info{};
+    HGLOBAL palette = 0;
+    if (!DIB_READBMPINFOFROMFILE(file, 0, &file_header, &info, &palette)) return 0;
+    NewBlock block(header_block(info, palette));
+    GlobalFree(palette);
+    if (!block) return 0;
+    if (LOBYTE(pixels) == 0) {
+      *dib = block.release();
+      return 1;
+    }
+    // complete_header has made sure this sum fits.
+    const DWORD whole = kInfoHeaderSize + palette_size(&info) + info.biSizeImage;
+    const HGLOBAL resized = GlobalReAlloc(block.get(), whole, kBlockFlags);
+    if (resized == 0) return 0;
+    block.adopt(resized);
+    if (DIB_READDIBBITS(block.get(), file, 0) == 0) return 0;
     *dib = block.release();
     return 1;
-  }
-  // complete_header has made sure this sum fits.
-  const DWORD whole = kInfoHeaderSize + palette_size(&info) + info.biSizeImage;
-  const HGLOBAL resized = GlobalReAlloc(block.get(), whole, kBlockFlags);
-  if (resized == 0) return 0;
-  block.adopt(resized);
-  if (DIB_READDIBBITS(block.get(), file, 0) == 0) return 0;
-  *dib = block.release();
-  return 1;
+  });
 }

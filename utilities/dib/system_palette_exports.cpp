@@ -1,7 +1,7 @@
 // A palette whose entries name the system palette's slots one by one.
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_palettes.h"
+#include "export_guard.h"
 #include "gdi_scope.h"
 #include "palette_block.h"
 
@@ -36,6 +36,6 @@ HPALETTE system_palette() {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HPALETTE GETSYSTEMPALETTE(void) {
-  return guarded<HPALETTE>(0, [] { return system_palette(); });
+extern "C" PNV_API HPALETTE GETSYSTEMPALETTE(void) noexcept {
+  return pnv::guarded(HPALETTE{0}, [] { return system_palette(); });
 }

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -113,6 +113,6 @@ HGLOBAL flip(HGLOBAL dib, WORD width, WORD height, WORD row_size, WORD bits) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HGLOBAL DIB_FLIPBITS(HGLOBAL dib, WORD width, WORD height, WORD row_size, WORD bits) {
-  return guarded<HGLOBAL>(0, [&] { return flip(dib, width, height, row_size, bits); });
+extern "C" PNV_API HGLOBAL DIB_FLIPBITS(HGLOBAL dib, WORD width, WORD height, WORD row_size, WORD bits) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return flip(dib, width, height, row_size, bits); });
 }

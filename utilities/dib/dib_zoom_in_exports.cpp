@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -103,6 +103,6 @@ HGLOBAL zoom_in(HGLOBAL dib, INT16 fx, INT16 fy) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HGLOBAL DIB_ZOOMIN(HGLOBAL dib, INT16 fx, INT16 fy) {
-  return guarded<HGLOBAL>(0, [&] { return zoom_in(dib, fx, fy); });
+extern "C" PNV_API HGLOBAL DIB_ZOOMIN(HGLOBAL dib, INT16 fx, INT16 fy) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return zoom_in(dib, fx, fy); });
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "dib.h"
-#include "dib_guard.h"
+#include "export_guard.h"
 #include "gdi_scope.h"
 
 namespace pnv::utl::dib {
@@ -72,10 +72,11 @@ HBITMAP zoom(HBITMAP bitmap, HDC dc, HPALETTE palette, double fx, double fy) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HBITMAP DDB_GETZOOMEDDDB(HBITMAP bitmap, HDC dc, HPALETTE palette, LONG width, LONG height) {
-  return guarded<HBITMAP>(0, [&] { return zoomed_bitmap(bitmap, dc, palette, width, height); });
+extern "C" PNV_API HBITMAP DDB_GETZOOMEDDDB(HBITMAP bitmap, HDC dc, HPALETTE palette, LONG width,
+                                            LONG height) noexcept {
+  return pnv::guarded(HBITMAP{0}, [&] { return zoomed_bitmap(bitmap, dc, palette, width, height); });
 }
 
-extern "C" PNV_API HBITMAP DDB_ZOOMDDB(HBITMAP bitmap, HDC dc, HPALETTE palette, double fx, double fy) {
-  return guarded<HBITMAP>(0, [&] { return zoom(bitmap, dc, palette, fx, fy); });
+extern "C" PNV_API HBITMAP DDB_ZOOMDDB(HBITMAP bitmap, HDC dc, HPALETTE palette, double fx, double fy) noexcept {
+  return pnv::guarded(HBITMAP{0}, [&] { return zoom(bitmap, dc, palette, fx, fy); });
 }

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_palettes.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 #include "gdi_scope.h"
 
 namespace pnv::utl::dib {
@@ -89,6 +89,6 @@ HGLOBAL zoom_out(HGLOBAL dib, INT16 fx, INT16 fy) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HGLOBAL DIB_ZOOMOUT(HGLOBAL dib, INT16 fx, INT16 fy) {
-  return guarded<HGLOBAL>(0, [&] { return zoom_out(dib, fx, fy); });
+extern "C" PNV_API HGLOBAL DIB_ZOOMOUT(HGLOBAL dib, INT16 fx, INT16 fy) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return zoom_out(dib, fx, fy); });
 }

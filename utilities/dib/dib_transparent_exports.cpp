@@ -2,8 +2,8 @@
 // of the colour table (255 at 8 bits, 15 at 4) marks the pixels of A that
 // take B's pixel at the same place.
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 
 namespace pnv::utl::dib {
 
@@ -46,6 +46,6 @@ WORD combine(HGLOBAL dib_a, HGLOBAL dib_b) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API WORD DIB_COMBTRANS(HGLOBAL dib_a, HGLOBAL dib_b) {
-  return guarded<WORD>(0, [&] { return combine(dib_a, dib_b); });
+extern "C" PNV_API WORD DIB_COMBTRANS(HGLOBAL dib_a, HGLOBAL dib_b) noexcept {
+  return pnv::guarded(WORD{0}, [&] { return combine(dib_a, dib_b); });
 }

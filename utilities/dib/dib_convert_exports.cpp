@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_palettes.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 #include "gdi_scope.h"
 
 namespace pnv::utl::dib {
@@ -172,18 +172,18 @@ HGLOBAL convert_bitmap(HGLOBAL dib, HDC dc, double zoom, DWORD compression, INT1
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HGLOBAL DIB_FROMBITMAP(HBITMAP bitmap, DWORD compression, INT16 bits, HPALETTE palette) {
-  return guarded<HGLOBAL>(0, [&] { return dib_from_bitmap(bitmap, compression, bits, palette); });
+extern "C" PNV_API HGLOBAL DIB_FROMBITMAP(HBITMAP bitmap, DWORD compression, INT16 bits, HPALETTE palette) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return dib_from_bitmap(bitmap, compression, bits, palette); });
 }
 
-extern "C" PNV_API HBITMAP DIB_DDBFROMDIB(HDC dc, HGLOBAL dib) {
-  return guarded<HBITMAP>(0, [&] { return bitmap_from_dib(dc, dib); });
+extern "C" PNV_API HBITMAP DIB_DDBFROMDIB(HDC dc, HGLOBAL dib) noexcept {
+  return pnv::guarded(HBITMAP{0}, [&] { return bitmap_from_dib(dc, dib); });
 }
 
-extern "C" PNV_API WORD DIB_REALIZEFORMAT(HGLOBAL dib, HDC dc, DWORD compression, INT16 bits) {
-  return guarded<WORD>(0, [&] { return realize_format(dib, dc, compression, bits); });
+extern "C" PNV_API WORD DIB_REALIZEFORMAT(HGLOBAL dib, HDC dc, DWORD compression, INT16 bits) noexcept {
+  return pnv::guarded(WORD{0}, [&] { return realize_format(dib, dc, compression, bits); });
 }
 
-extern "C" PNV_API HGLOBAL DIB_CONVERTBITMAP(HGLOBAL dib, HDC dc, double zoom, DWORD compression, INT16 bits) {
-  return guarded<HGLOBAL>(0, [&] { return convert_bitmap(dib, dc, zoom, compression, bits); });
+extern "C" PNV_API HGLOBAL DIB_CONVERTBITMAP(HGLOBAL dib, HDC dc, double zoom, DWORD compression, INT16 bits) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return convert_bitmap(dib, dc, zoom, compression, bits); });
 }

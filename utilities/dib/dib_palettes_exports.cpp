@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dib.h"
-#include "dib_guard.h"
 #include "dib_palettes.h"
 #include "dib_picture.h"
+#include "export_guard.h"
 #include "gdi_scope.h"
 #include "palette_block.h"
 
@@ -142,25 +142,25 @@ std::optional<HPALETTE> own_palette(HGLOBAL dib) {
 
 using namespace pnv::utl::dib;
 
-extern "C" PNV_API HPALETTE DIB_CREATEPALETTE(const BITMAPINFOHEADER FAR* header, HGLOBAL table) {
-  return guarded<HPALETTE>(0, [&]() -> HPALETTE {
+extern "C" PNV_API HPALETTE DIB_CREATEPALETTE(const BITMAPINFOHEADER FAR* header, HGLOBAL table) noexcept {
+  return pnv::guarded(HPALETTE{0}, [&]() -> HPALETTE {
     if (header == nullptr || header->biSize != kInfoHeaderSize) return 0;
     return palette_of_table(*header, table);
   });
 }
 
-extern "C" PNV_API HPALETTE DIB_GETPALETTE(HGLOBAL dib) {
-  return guarded<HPALETTE>(0, [&] { return palette_of_dib(dib); });
+extern "C" PNV_API HPALETTE DIB_GETPALETTE(HGLOBAL dib) noexcept {
+  return pnv::guarded(HPALETTE{0}, [&] { return palette_of_dib(dib); });
 }
 
-extern "C" PNV_API WORD DIB_ISPALETTEVALID(INT16 bits, WORD reserved) {
-  return guarded<WORD>(0, [&] { return default_palette_shows_colour(bits); });
+extern "C" PNV_API WORD DIB_ISPALETTEVALID(INT16 bits, WORD reserved) noexcept {
+  return pnv::guarded(WORD{0}, [&] { return default_palette_shows_colour(bits); });
 }
 
-extern "C" PNV_API WORD DIB_FIXBINFOPAL(void FAR* header, WORD reserved) {
-  return guarded<WORD>(0, [&] { return fill_from_default_palette(header); });
+extern "C" PNV_API WORD DIB_FIXBINFOPAL(void FAR* header, WORD reserved) noexcept {
+  return pnv::guarded(WORD{0}, [&] { return fill_from_default_palette(header); });
 }
 
-extern "C" PNV_API HGLOBAL DIB_GETPALETTERGBTBL(HPALETTE palette, INT16 bits) {
-  return guarded<HGLOBAL>(0, [&] { return table_of_palette(palette, bits); });
+extern "C" PNV_API HGLOBAL DIB_GETPALETTERGBTBL(HPALETTE palette, INT16 bits) noexcept {
+  return pnv::guarded(HGLOBAL{0}, [&] { return table_of_palette(palette, bits); });
 }
