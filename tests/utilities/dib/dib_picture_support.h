@@ -15,6 +15,7 @@
 #include "display.h"
 #include "kernel.h"
 #include "leak_check.h"
+#include "packed_dib.h"
 
 namespace pnv::test {
 
@@ -70,32 +71,25 @@ inline void write_value(BYTE* row, int x, WORD bits, DWORD v) {
   }
 }
 
-inline size_t stride_of(LONG width, WORD bits) { return ((static_cast<size_t>(width) * bits + 31) / 32) * 4; }
+inline size_t stride_of(LONG width, WORD bits) {
+  return static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), bits));
+}
 
-// A DIB whose stored row y, pixel x holds at(x, y); the table has distinct
-// colours. Other bit counts get a header and zero rows.
+// A DIB in a global block whose stored row y, pixel x holds at(x, y); the
+// table has distinct colours and biSizeImage counts the rows. Other bit
+// counts than 1, 4, 8 and 24 get a header and zero rows.
 inline HGLOBAL make_dib(LONG width, LONG height, WORD bits, const PixelAt& at) {
-  const size_t table = bits <= 8 ? (size_t{1} << bits) * 4 : 0;
+  std::vector<RGBQUAD> table(bits <= 8 ? size_t{1} << bits : 0);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = table_colour(static_cast<int>(i));
+  PackedDib picture(width, height, bits, table);
+  picture.header().biSizeImage = static_cast<DWORD>(picture.pixel_bytes());
   const bool walked = bits == 1 || bits == 4 || bits == 8 || bits == 24;
-  const size_t stride = stride_of(width, bits);
   const LONG rows = height < 0 ? -height : height;
-  const HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + table + stride * rows);
-  auto* data = static_cast<BYTE*>(GlobalLock(dib));
-  BITMAPINFOHEADER info{};
-  info.biSize = 40;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = bits;
-  info.biSizeImage = static_cast<DWORD>(stride * rows);
-  std::memcpy(data, &info, sizeof info);
-  for (size_t i = 0; i < table / 4; ++i) {
-    const RGBQUAD q = table_colour(static_cast<int>(i));
-    std::memcpy(data + 40 + 4 * i, &q, 4);
+  for (LONG y = 0; walked && y < rows; ++y) {
+    for (LONG x = 0; x < width; ++x) write_value(picture.stored_row(y), x, bits, at(x, y));
   }
-  for (LONG y = 0; y < rows; ++y) {
-    for (LONG x = 0; walked && x < width; ++x) write_value(data + 40 + table + stride * y, x, bits, at(x, y));
-  }
+  const HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(picture.size()));
+  std::memcpy(GlobalLock(dib), picture.bytes().data(), picture.size());
   GlobalUnlock(dib);
   return dib;
 }
