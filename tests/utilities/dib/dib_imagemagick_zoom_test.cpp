@@ -3,6 +3,7 @@
 // on that file, and its pixels are compared with what DIB_ZOOMIN,
 // DIB_ZOOMOUT and DIB_FLIPBITS made of the same DIB, decoded by ImageMagick
 // too. Skipped where ImageMagick is not installed.
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "dib_picture_support.h"
 #include "imagemagick_support.h"
+#include "test_output.h"
 
 namespace {
 
@@ -53,14 +55,24 @@ class DibAgainstImageMagick : public pnv::test::DibFileTest {
     ASSERT_FALSE(theirs.empty()) << what;
     EXPECT_TRUE(pixels("ours.bmp") == theirs) << what << ": differs from convert " << operations;
     GlobalFree(ours);
+    // Kept for people to look at, beside the picture it was made from.
+    std::string name = what;
+    for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    const std::filesystem::path out = pnv::test::test_output_dir("dib");
+    std::error_code ignored;
+    std::filesystem::copy_file(host("ours.bmp"), out / (name + ".bmp"),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+    std::filesystem::copy_file(host("source.bmp"), out / (name + "_source.bmp"),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
   }
 };
 
 TEST_F(DibAgainstImageMagick, EnlargingIsSampling) {
   for (WORD bits : kDepths) {
     const HGLOBAL source = pnv::test::make_asymmetric(13, 7, bits);
-    compare(source, DIB_ZOOMIN(source, 2, 2), "-sample 200%", std::to_string(bits) + " bits by 2");
-    compare(source, DIB_ZOOMIN(source, 3, 1), "-sample 300%x100%", std::to_string(bits) + " bits by 3 across");
+    compare(source, DIB_ZOOMIN(source, 2, 2), "-sample 200%", "enlarged " + std::to_string(bits) + " bits by 2");
+    compare(source, DIB_ZOOMIN(source, 3, 1), "-sample 300%x100%",
+            "enlarged " + std::to_string(bits) + " bits by 3 across");
     GlobalFree(source);
   }
 }
@@ -73,7 +85,7 @@ TEST_F(DibAgainstImageMagick, ReducingIsSampling) {
   for (WORD bits : kDepths) {
     const HGLOBAL source = pnv::test::make_asymmetric(14, 10, bits);
     const std::string operations = bits == 1 ? "-sample 50%" : "-flip -sample 50% -flip";
-    compare(source, DIB_ZOOMOUT(source, 2, 2), operations, std::to_string(bits) + " bits by 2");
+    compare(source, DIB_ZOOMOUT(source, 2, 2), operations, "reduced " + std::to_string(bits) + " bits by 2");
     GlobalFree(source);
   }
 }
@@ -84,7 +96,7 @@ TEST_F(DibAgainstImageMagick, TheHalfTurnIsARotationBy180Degrees) {
       const HGLOBAL source = pnv::test::make_asymmetric(width, 7, bits);
       const WORD row = static_cast<WORD>(pnv::test::stride_of(width, bits));
       compare(source, DIB_FLIPBITS(source, static_cast<WORD>(width), 7, row, bits), "-rotate 180",
-              std::to_string(bits) + " bits, " + std::to_string(width) + " wide");
+              "turned " + std::to_string(bits) + " bits " + std::to_string(width) + " wide");
       GlobalFree(source);
     }
   }
