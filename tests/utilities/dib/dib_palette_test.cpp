@@ -98,7 +98,7 @@ TEST_F(DibPalette, TheDefaultPaletteAsAColourTable) {
   // A 4-bit header's 16 entries and an 8-bit one's 256: the default
   // palette's 20, then black; the reserved bytes stay.
   for (WORD bits : {WORD{4}, WORD{8}}) {
-    std::vector<BYTE> header(40 + 1024, 0xEE);
+    std::vector<BYTE> header(40 + 1024 + 4, 0xEE);
     const BITMAPINFOHEADER info = pnv::test::info_header({3, 3, bits});
     std::memcpy(header.data(), &info, sizeof info);
     ASSERT_EQ(DIB_FIXBINFOPAL(header.data(), 0), 1);
@@ -109,7 +109,7 @@ TEST_F(DibPalette, TheDefaultPaletteAsAColourTable) {
       EXPECT_TRUE(q[0] == want.peBlue && q[1] == want.peGreen && q[2] == want.peRed && q[3] == 0xEE)
           << bits << " entry " << i;
     }
-    EXPECT_EQ(header[40 + 4 * count], bits == 4 ? 0xEE : header[40 + 4 * count]) << "nothing past the table";
+    EXPECT_EQ(header[40 + 4 * count], 0xEE) << bits << ": nothing past the table";
   }
   EXPECT_EQ(DIB_FIXBINFOPAL(nullptr, 0), 0);
 }
