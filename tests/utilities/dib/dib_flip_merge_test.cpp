@@ -20,10 +20,12 @@ TEST_F(DibFlip, TurnsEveryPictureByHalfATurn) {
     LONG width, height;
     WORD bits;
   };
-  // Widths that fill whole bytes and words, and widths that leave padding.
+  // Widths that fill whole bytes and words, and widths that leave padding;
+  // the last is large enough to be written past the cache.
   const Case cases[] = {
-      /* 0 */ {5, 3, 24}, /* 1 */ {4, 2, 24}, /* 2 */ {7, 5, 8},  /* 3 */ {8, 3, 8},  /* 4 */ {7, 3, 4},
-      /* 5 */ {8, 3, 4},  /* 6 */ {13, 3, 1}, /* 7 */ {16, 2, 1}, /* 8 */ {32, 2, 1}, /* 9 */ {3, -4, 8},
+      /* 0 */ {5, 3, 24}, /* 1 */ {4, 2, 24}, /* 2 */ {7, 5, 8},    /* 3 */ {8, 3, 8},
+      /* 4 */ {7, 3, 4},  /* 5 */ {8, 3, 4},  /* 6 */ {13, 3, 1},   /* 7 */ {16, 2, 1},
+      /* 8 */ {32, 2, 1}, /* 9 */ {3, -4, 8}, /* 10 */ {17, 3, 24}, /* 11 */ {1201, 1200, 24},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
