@@ -38,3 +38,8 @@ echo
 echo "== Numbers, dates and times formatted, against ICU and snprintf on the same values; compiling against formatting"
 load
 "$build/bin/format_bench"
+
+echo
+echo "== A 2048x2048 24-bit DIB enlarged, reduced and turned, against ImageMagick on the same file, in one run"
+load
+python3 "$here/dib/compare_imagemagick.py" "$build"
