@@ -39,3 +39,13 @@ echo
 echo "== A 4096x4096 24-bit bitmap file read and written, against plain file calls"
 load
 "$build/bin/dib_bench"
+
+echo
+echo "== Numbers, dates and times formatted, against ICU and snprintf on the same values; compiling against formatting"
+load
+"$build/bin/format_bench"
+
+echo
+echo "== A 2048x2048 24-bit DIB enlarged, reduced and turned, against ImageMagick on the same file, in one run"
+load
+python3 "$here/dib/compare_imagemagick.py" "$build"
