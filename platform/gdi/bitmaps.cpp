@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "bitmap_internal.h"
-#include "colour_map.h"
 #include "device_context.h"
+#include "dib_codec.h"
 #include "gdi_objects.h"
 #include "kernel.h"
+#include "raster_names.h"
 
 namespace pnv::gdi {
 
@@ -80,38 +81,6 @@ Pixel from_device_value(uint32_t v, int depth) {
   }
 }
 
-uint32_t packed_read(const uint8_t* row, int x, int depth) {
-  switch (depth) {
-    case 1:
-      return (row[x >> 3] >> (7 - (x & 7))) & 1u;
-    case 4:
-      return x & 1 ? row[x >> 1] & 0x0Fu : row[x >> 1] >> 4;
-    case 8:
-      return row[x];
-    default:
-      return static_cast<uint32_t>(row[3 * x]) | (static_cast<uint32_t>(row[3 * x + 1]) << 8) |
-             (static_cast<uint32_t>(row[3 * x + 2]) << 16);
-  }
-}
-
-void packed_write(uint8_t* row, int x, int depth, uint32_t v) {
-  switch (depth) {
-    case 1:
-      if (v) row[x >> 3] = static_cast<uint8_t>(row[x >> 3] | (0x80u >> (x & 7)));
-      break;
-    case 4:
-      row[x >> 1] = static_cast<uint8_t>(row[x >> 1] | (x & 1 ? v & 0x0F : (v & 0x0F) << 4));
-      break;
-    case 8:
-      row[x] = static_cast<uint8_t>(v);
-      break;
-    default:
-      row[3 * x] = static_cast<uint8_t>(v);
-      row[3 * x + 1] = static_cast<uint8_t>(v >> 8);
-      row[3 * x + 2] = static_cast<uint8_t>(v >> 16);
-  }
-}
-
 // Copies whole rows, then the pixels of a last partial row; answers bytes.
 LONG transfer_bits(Surface& s, LONG count, uint8_t* out, const uint8_t* in) {
   const int wb = bitmap_width_bytes(s.width(), s.depth());
@@ -127,12 +96,12 @@ LONG transfer_bits(Surface& s, LONG count, uint8_t* out, const uint8_t* in) {
       for (int x = 0; x < s.width(); ++x) {
         // Only pixels whose bits were all given are changed.
         if ((static_cast<long>(x + 1) * s.depth() + 7) / 8 > available) break;
-        s.set_pixel(x, y, from_device_value(packed_read(row.data(), x, s.depth()), s.depth()));
+        s.set_pixel(x, y, from_device_value(dib_read_value(row.data(), x, s.depth()), s.depth()));
       }
     } else {
       std::fill(row.begin(), row.end(), 0);
       for (int x = 0; x < s.width(); ++x)
-        packed_write(row.data(), x, s.depth(), device_value(s.pixel(x, y), s.depth()));
+        dib_write_value(row.data(), x, s.depth(), device_value(s.pixel(x, y), s.depth()));
       std::memcpy(out + static_cast<size_t>(y) * wb, row.data(), static_cast<size_t>(available));
     }
   }

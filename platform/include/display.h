@@ -23,6 +23,12 @@ PNV_API BOOL PnvDisplayScreenshot(const char* host_path);
 PNV_API BOOL PnvDisplayScreenshotRect(const char* host_path, const RECT* rect);
 /* Writes a device bitmap as a 24-bit PNG file (for tests and tools). */
 PNV_API BOOL PnvDisplaySaveBitmap(const char* host_path, HBITMAP bitmap);
+/* Writes a pixel area of 24-bit DIB rows (blue, green, red; the bottom row
+ * first in memory, rows stride bytes apart) as a 24-bit PNG file at a host
+ * path. On failure, when reason is given, copies why into it (at most
+ * reason_size - 1 bytes and a terminating zero). */
+PNV_API BOOL PnvDisplayWritePng(const char* host_path, const BYTE* bits, DWORD width, DWORD height, DWORD stride,
+                                char* reason, UINT reason_size);
 
 /* ---- System colours --------------------------------------------------- */
 

@@ -61,9 +61,8 @@ DWORD palette_bytes_wide(const void* header) {
 
 std::optional<DWORD> row_size(LONG width, WORD bits) {
   if (width < 0) return std::nullopt;
-  const int64_t row_bits = static_cast<int64_t>(width) * bits + 31;
-  if (row_bits > kMaxLong) return std::nullopt;
-  return static_cast<DWORD>((row_bits & ~int64_t{31}) / 8);
+  if (static_cast<int64_t>(width) * bits + 31 > kMaxLong) return std::nullopt;
+  return static_cast<DWORD>(PnvDibRowStride(static_cast<unsigned long long>(width), bits));
 }
 
 std::optional<DWORD> image_size(LONG width, LONG height, WORD bits) {

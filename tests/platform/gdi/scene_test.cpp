@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "packed_dib.h"
 #include "sha256.h"
 #include "test_output.h"
 
@@ -220,15 +221,15 @@ void stretching(HDC dc) {
 
 void dib_transfers(HDC dc) {
   // A 4-bit DIB of 6 x 5 with the standard colours, pixel (x, y) index x + 3 y.
-  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 16 * 4 + 5 * 4, 0);
-  auto* info = reinterpret_cast<BITMAPINFO*>(dib.data());
-  info->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 6, 5, 1, 4, BI_RGB, 0, 0, 0, 0, 0};
+  pnv::test::PackedDib dib(6, 5, 4, std::vector<RGBQUAD>(16));
+  dib.header().biClrUsed = 0;  // the full table of 16
+  BITMAPINFO* info = dib.info();
   const BYTE colours[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
                                {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
                                {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                                {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   for (int i = 0; i < 16; ++i) info->bmiColors[i] = RGBQUAD{colours[i][2], colours[i][1], colours[i][0], 0};
-  BYTE* bits = dib.data() + sizeof(BITMAPINFOHEADER) + 16 * 4;
+  BYTE* bits = dib.bits();
   for (int r = 0; r < 5; ++r) {
     for (int x = 0; x < 6; ++x) {
       const int v = (x + 3 * r) & 15;
@@ -290,16 +291,9 @@ const std::vector<Scene>& scenes() {
 }
 
 std::string hash_of(const Canvas& c) {
-  const size_t stride = (3 * static_cast<size_t>(c.width()) + 3) & ~static_cast<size_t>(3);
-  std::vector<BYTE> bits(stride * c.height());
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = c.width();
-  info.bmiHeader.biHeight = c.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  if (GetDIBits(c.dc(), c.bitmap(), 0, c.height(), bits.data(), &info, DIB_RGB_COLORS) != c.height()) return "";
-  return pnv::test::sha256_hex(bits.data(), bits.size());
+  pnv::test::PackedDib dib(c.width(), c.height(), 24);
+  if (GetDIBits(c.dc(), c.bitmap(), 0, c.height(), dib.bits(), dib.info(), DIB_RGB_COLORS) != c.height()) return "";
+  return pnv::test::sha256_hex(dib.bits(), dib.pixel_bytes());
 }
 
 std::filesystem::path hash_list() { return std::filesystem::path(__FILE__).parent_path() / "scene_hashes.txt"; }

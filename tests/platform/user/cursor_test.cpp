@@ -114,7 +114,7 @@ TEST_F(CursorTest, KindsDoNotMixAndTheSetCannotBeDestroyed) {
 // DIB of twice the height (colour rows, then mask rows), bottom row first.
 // Every pixel is black and opaque except the mask bits given per row.
 std::vector<BYTE> cursor_image(int width, int height, WORD hot_x, WORD hot_y, const std::vector<BYTE>& mask_rows) {
-  const size_t stride = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  const auto stride = static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), 1));
   std::vector<BYTE> out(4 + sizeof(BITMAPINFOHEADER) + 8 + 2 * stride * height, 0);
   std::memcpy(out.data(), &hot_x, 2);
   std::memcpy(out.data() + 2, &hot_y, 2);
