@@ -65,8 +65,9 @@ TEST_F(ProcValues, PlainPointersAreTakenWhereAProcedureIsPassedButNotTruncatedIn
     EXPECT_EQ(SetWindowLong(w, GWL_WNDPROC, truncated), 0);
     EXPECT_EQ(GetWindowLong(w, GWL_WNDPROC), before);
   }
-  EXPECT_EQ(CallWindowProc(reinterpret_cast<WNDPROC>(uintptr_t{0x1FFF0}), w, WM_GETTEXTLENGTH, 0, 0), 0)
-      << "a value that is neither a token nor code is not called";
+  // A token that was never given out stands for nothing and is not called.
+  EXPECT_EQ(CallWindowProc(reinterpret_cast<WNDPROC>(uintptr_t{PNV_PROC_TOKEN_LAST}), w, WM_GETTEXTLENGTH, 0, 0), 0);
+  EXPECT_EQ(SetWindowLong(w, GWL_WNDPROC, PNV_PROC_TOKEN_LAST), 0);
   DestroyWindow(w);
 }
 
