@@ -43,22 +43,33 @@ Box* g_box = nullptr;  // the box whose loop runs (boxes nest: saved and restore
 
 std::vector<ButtonInfo> buttons_for(UINT style) {
   switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+    case MB_OKCANCEL:
+      return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_ABORTRETRYIGNORE:
+      return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+    case MB_YESNOCANCEL:
+      return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO:
+      return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+    case MB_RETRYCANCEL:
+      return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+      return {{IDOK, "OK"}};
   }
 }
 
 LPCSTR icon_for(UINT style) {
   switch (style & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return nullptr;
+    case MB_ICONHAND:
+      return IDI_HAND;
+    case MB_ICONQUESTION:
+      return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+      return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+      return IDI_ASTERISK;
+    default:
+      return nullptr;
   }
 }
 
@@ -118,9 +129,14 @@ bool key(HWND window, Box& box, WPARAM vk) {
       return true;
     }
     case VK_RETURN:
-    case VK_SPACE: choose(box, box.focus); return true;
-    case VK_ESCAPE: choose(box, cancel_index(box)); return true;
-    default: return false;
+    case VK_SPACE:
+      choose(box, box.focus);
+      return true;
+    case VK_ESCAPE:
+      choose(box, cancel_index(box));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -140,10 +156,11 @@ LRESULT CALLBACK box_proc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
   Box* box = g_box;
   if (box == nullptr) return DefWindowProc(window, message, wp, lp);
   switch (message) {
-    case WM_PAINT: paint(window, *box); return 0;
+    case WM_PAINT:
+      paint(window, *box);
+      return 0;
     case WM_ERASEBKGND: {
-      const auto brush =
-          static_cast<HBRUSH>(send(window, WM_CTLCOLOR, wp, MAKELPARAM(window, CTLCOLOR_MSGBOX)));
+      const auto brush = static_cast<HBRUSH>(send(window, WM_CTLCOLOR, wp, MAKELPARAM(window, CTLCOLOR_MSGBOX)));
       RECT r;
       GetClientRect(window, &r);
       FillRect(static_cast<HDC>(wp), &r, brush);
@@ -174,8 +191,11 @@ LRESULT CALLBACK box_proc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
         choose(*box, was);
       return 0;
     }
-    case WM_CLOSE: choose(*box, cancel_index(*box)); return 0;
-    default: break;
+    case WM_CLOSE:
+      choose(*box, cancel_index(*box));
+      return 0;
+    default:
+      break;
   }
   return DefWindowProc(window, message, wp, lp);
 }
@@ -206,7 +226,8 @@ Rect layout(Box& box, LPCSTR caption) {
   if (measure.bottom < text_h) box.text_rect = raster::offset(box.text_rect, 0, (text_h - measure.bottom) / 2);
   const int buttons_top = text_top + text_h + char_h;
   int x = (width - buttons_w) / 2;
-  for (int i = 0; i < n; ++i, x += button_w + gap) box.button_rects.push_back(Rect{x, buttons_top, x + button_w, buttons_top + button_h});
+  for (int i = 0; i < n; ++i, x += button_w + gap)
+    box.button_rects.push_back(Rect{x, buttons_top, x + button_w, buttons_top + button_h});
   return Rect{0, 0, width, buttons_top + button_h + char_h};
 }
 
@@ -233,8 +254,8 @@ INT16 run_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, INT16
   if (owner != 0 && !IsWindow(owner)) owner = 0;
   const HWND top_owner = owner != 0 ? top_level_of(owner) : 0;
   if (const HWND focus = GetFocus()) send(focus, WM_CANCELMODE, 0, 0);
-  const HWND window = CreateWindowEx(WS_EX_DLGMODALFRAME, "#32771", caption, window_style, x, y, w, h, owner, 0, 0,
-                                     nullptr);
+  const HWND window =
+      CreateWindowEx(WS_EX_DLGMODALFRAME, "#32771", caption, window_style, x, y, w, h, owner, 0, 0, nullptr);
   if (window == 0) {
     g_box = outer;
     return default_answer;
@@ -245,7 +266,8 @@ INT16 run_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, INT16
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
   SetFocus(window);
-  const ModalEnd end = run_modal_loop(window, [&] { return box.done || !IsWindow(window); }, nullptr);
+  const ModalEnd end = run_modal_loop(
+      window, [&] { return box.done || !IsWindow(window); }, nullptr);
   if (!box.done) box.answer = end == ModalEnd::kStuck ? default_answer : static_cast<INT16>(IDCANCEL);
   if (disabled && IsWindow(top_owner)) EnableWindow(top_owner, TRUE);
   if (top_owner != 0 && IsWindow(top_owner) && IsWindowVisible(top_owner)) SetActiveWindow(top_owner);

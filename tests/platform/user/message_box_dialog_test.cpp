@@ -55,12 +55,17 @@ TEST_F(MessageBoxDialog, KeysAndClicksAnswerTheBoxAndTheOwnerComesBack) {
   };
   const Case cases[] = {
       {MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, [](HWND) { PnvInputKeyPress(VK_RETURN); }, IDNO},  // #0
-      {MB_YESNOCANCEL | MB_ICONQUESTION, [](HWND) { PnvInputText("n"); }, IDNO},                           // #1
-      {MB_YESNOCANCEL, [](HWND) { PnvInputKeyPress(VK_ESCAPE); }, IDCANCEL},                              // #2
-      {MB_YESNO, [](HWND) { PnvInputKeyPress(VK_ESCAPE); PnvInputKeyPress(VK_RIGHT); PnvInputKeyPress(VK_RETURN); },
-       IDNO},                                                                                              // #3
-      {MB_OKCANCEL | MB_ICONEXCLAMATION, [](HWND b) { click_button(b, 1, 2); }, IDCANCEL},                 // #4
-      {MB_OK, [](HWND) { PnvInputKeyPress(VK_ESCAPE); }, IDOK},                                           // #5
+      {MB_YESNOCANCEL | MB_ICONQUESTION, [](HWND) { PnvInputText("n"); }, IDNO},                            // #1
+      {MB_YESNOCANCEL, [](HWND) { PnvInputKeyPress(VK_ESCAPE); }, IDCANCEL},                                // #2
+      {MB_YESNO,
+       [](HWND) {
+         PnvInputKeyPress(VK_ESCAPE);
+         PnvInputKeyPress(VK_RIGHT);
+         PnvInputKeyPress(VK_RETURN);
+       },
+       IDNO},                                                                               // #3
+      {MB_OKCANCEL | MB_ICONEXCLAMATION, [](HWND b) { click_button(b, 1, 2); }, IDCANCEL},  // #4
+      {MB_OK, [](HWND) { PnvInputKeyPress(VK_ESCAPE); }, IDOK},                             // #5
   };
   int index = 0;
   for (const Case& c : cases) {
