@@ -4,6 +4,7 @@
 #ifndef PNV_USER_H
 #define PNV_USER_H
 
+#include "display.h"
 #include "kernel_resources.h"
 #include "user_controls.h"
 #include "user_dialogs.h"

@@ -24,8 +24,9 @@ PNV_API HWND SetActiveWindow(HWND window);
 PNV_API HWND GetActiveWindow(void);
 /* While a window has the capture, every mouse message goes to it in its
  * client coordinates, even when it is hidden or the pointer is elsewhere.
- * The new capture window gets WM_CANCELMODE first, so that whatever mode it
- * was in (a pressed button, an open list) ends. */
+ * When another window takes the capture, the window that held it gets
+ * WM_CANCELMODE, so that whatever mode it was in (a pressed button, an open
+ * list) ends. SetCapture answers the window that held it. */
 PNV_API HWND SetCapture(HWND window);
 PNV_API void ReleaseCapture(void);
 PNV_API HWND GetCapture(void);

@@ -37,7 +37,7 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND window, LPARAM data);
 typedef void(CALLBACK* TIMERPROC)(HWND window, UINT message, UINT id, DWORD time);
 #ifndef PNV_FARPROC_DEFINED
 #define PNV_FARPROC_DEFINED
-typedef int(CALLBACK* FARPROC)(void);
+typedef INT16(CALLBACK* FARPROC)(void);
 #endif
 
 #define PNV_PROC_TOKEN_FIRST 0x1000L
@@ -45,8 +45,8 @@ typedef int(CALLBACK* FARPROC)(void);
 /* The token of a procedure (a token answers itself); 0 for null or when the
  * token range is used up. */
 PNV_API LONG PnvProcToken(FARPROC procedure);
-/* The plain pointer a token stands for (a plain pointer answers itself);
- * null for an unknown token. */
+/* The plain pointer a token stands for; null for a value that is no token
+ * given out. */
 PNV_API FARPROC PnvProcFromToken(LONG token_or_pointer_bits);
 #define PNV_PROC_LONG(procedure) PnvProcToken((FARPROC)(procedure))
 
@@ -273,10 +273,14 @@ PNV_API void ClientToScreen(HWND window, POINT FAR* point);
 PNV_API void ScreenToClient(HWND window, POINT FAR* point);
 /* Window 0 means the screen. */
 PNV_API void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count);
+/* The deepest shown window under the point, as mouse input finds it: a
+ * window answering WM_NCHITTEST with HTTRANSPARENT lets the point through
+ * to what lies below; a disabled child gives way to its parent. */
 PNV_API HWND WindowFromPoint(POINT point);
-/* The child of parent (not hidden ones, disabled ones included) that holds
- * the point given in parent's client coordinates; parent itself when no
- * child does; 0 when the point is outside parent. */
+/* The first child of parent in z-order (hidden, disabled and transparent
+ * ones included) whose rectangle holds the point, given in parent's client
+ * coordinates; parent itself when no child does; 0 when the point is
+ * outside parent's client area. */
 PNV_API HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 /* ---- The window tree -------------------------------------------------------- */

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ struct Scene {
 };
 
 // Runs body with a freshly made object selected, then puts the old one
-// back and deletes the new one.
-void with(HDC dc, HGDIOBJ object, const std::function<void()>& body) {
+// back and deletes the new one. A template, not a std::function, so that the
+// scenes themselves allocate nothing the allocator sweep could fail.
+template <class Body>
+void with(HDC dc, HGDIOBJ object, const Body& body) {
   HGDIOBJ old = SelectObject(dc, object);
   body();
   SelectObject(dc, old);
@@ -342,6 +345,75 @@ TEST_F(SceneTest, ScenesMatchTheirHashes) {
     }
   }
   if (out_path != nullptr) std::ofstream(out_path) << regenerated.str();
+}
+
+// The scenes again with the C++ allocator failing at each of its
+// allocations in turn, once and from then on. The drawing calls never throw,
+// so each one that runs out answers its failure result and the scene goes
+// on; nothing may be left behind, and with the allocator back the same scene
+// draws its picture exactly as before.
+TEST_F(SceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
+  const std::map<std::string, std::string> expected = read_hashes();
+  for (const Scene& scene : scenes()) {
+    SCOPED_TRACE(scene.name);
+    const pnv::test::CxxAllocationSweep sweep =
+        pnv::test::sweep_cxx_allocations(scene.width, scene.height, scene.depth, scene.draw);
+    EXPECT_GT(sweep.allocations, 0u) << "the scene allocates nothing, so the sweep shows nothing";
+    EXPECT_TRUE(sweep.leaks.empty()) << sweep.leaks.size() << " runs leaked, the first: " << sweep.leaks.front();
+    Canvas again(scene.width, scene.height, scene.depth);
+    scene.draw(again.dc());
+    EXPECT_EQ(hash_of(again), expected.at(scene.name));
+  }
+}
+
+// Calls that allocate as they work, each with its documented failure result
+// when the C++ allocator fails from its first allocation on.
+TEST_F(SceneTest, AFailedCxxAllocationGivesTheCallsFailureResult) {
+  Canvas c(24, 16);
+  HRGN a = CreateRectRgn(0, 0, 10, 10);
+  HRGN b = CreateRectRgn(5, 5, 20, 12);
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  const POINT star[] = {{2, 1}, {20, 14}, {1, 8}, {22, 4}, {6, 15}};
+  struct Case {
+    const char* call;
+    long failed;
+    std::function<long()> run;
+    std::function<void(long)> undo;  // of a successful run
+  };
+  const auto drop_object = [](long h) { DeleteObject(static_cast<HGDIOBJ>(h)); };
+  const auto no_clip = [&](long) { SelectClipRgn(c.dc(), 0); };
+  const std::vector<Case> cases = {
+      {"CreateRectRgn", 0, [] { return static_cast<long>(CreateRectRgn(1, 1, 4, 4)); }, drop_object},
+      {"CombineRgn", ERROR, [&] { return static_cast<long>(CombineRgn(out, a, b, RGN_XOR)); },
+       [&](long) { SetRectRgn(out, 0, 0, 0, 0); }},
+      {"SelectClipRgn", ERROR, [&] { return static_cast<long>(SelectClipRgn(c.dc(), b)); }, no_clip},
+      {"IntersectClipRect", ERROR, [&] { return static_cast<long>(IntersectClipRect(c.dc(), 2, 2, 9, 7)); }, no_clip},
+      {"CreatePen", 0, [] { return static_cast<long>(CreatePen(PS_DASH, 1, RGB(1, 2, 3))); }, drop_object},
+      {"CreateBitmap", 0, [] { return static_cast<long>(CreateBitmap(9, 3, 1, 1, nullptr)); }, drop_object},
+      {"Polygon", FALSE, [&] { return static_cast<long>(Polygon(c.dc(), star, 5)); }, [](long) {}},
+      {"CreateCompatibleDC", 0, [] { return static_cast<long>(CreateCompatibleDC(0)); },
+       [](long h) { DeleteDC(static_cast<HDC>(h)); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.call);
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
+    const long normal = k.run();
+    const DWORD allocations = PnvFaultCount(PNV_FAULT_CXX_NEW);
+    PnvFaultDisarm();
+    k.undo(normal);
+    const DWORD objects = PnvGdiObjectCount();
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 1, TRUE);
+    const long result = k.run();
+    PnvFaultDisarm();
+    EXPECT_GT(allocations, 0u) << "the call allocates nothing, so the case shows nothing";
+    EXPECT_NE(normal, k.failed);
+    EXPECT_EQ(result, k.failed);
+    EXPECT_EQ(PnvGdiObjectCount(), objects);
+    if (result != k.failed) k.undo(result);
+  }
+  DeleteObject(a);
+  DeleteObject(b);
+  DeleteObject(out);
 }
 
 }  // namespace
