@@ -44,9 +44,7 @@ void draw_focus_around(HDC dc, RECT r) {
   DrawFocusRect(dc, &r);
 }
 
-COLORREF label_colour(HWND b, COLORREF enabled) {
-  return IsWindowEnabled(b) ? enabled : GetSysColor(COLOR_GRAYTEXT);
-}
+COLORREF label_colour(HWND b, COLORREF enabled) { return IsWindowEnabled(b) ? enabled : GetSysColor(COLOR_GRAYTEXT); }
 
 void paint_push(HWND b, HDC dc, WORD state, UINT kind) {
   RECT client;

@@ -3,6 +3,7 @@
 // the point of a mouse message.
 #pragma once
 
+#include "kernel_strings.h"
 #include "user.h"
 
 namespace pnv::user::controls {

@@ -56,7 +56,8 @@ char convert_case(const EditData& d, char c) {
 bool fits_without_scrolling(HWND edit, EditData& d, const std::string& inserted) {
   if (d.multiline() || (d.style & ES_AUTOHSCROLL) != 0) return true;
   std::string after = d.buffer.text();
-  after.replace(static_cast<size_t>(d.buffer.start()), static_cast<size_t>(d.buffer.end() - d.buffer.start()), inserted);
+  after.replace(static_cast<size_t>(d.buffer.start()), static_cast<size_t>(d.buffer.end() - d.buffer.start()),
+                inserted);
   EditMeasure m(edit, d);
   if (m.dc() == 0) return true;
   const std::string shown = d.password != 0 ? std::string(after.size(), d.password) : after;
@@ -89,7 +90,9 @@ void move_caret(HWND edit, EditData& d, int position, bool extend) {
   show_selection_change(edit, d);
 }
 
-int line_start_of(const EditData& d, int position) { return d.lines[static_cast<size_t>(line_of(d.lines, position))].start; }
+int line_start_of(const EditData& d, int position) {
+  return d.lines[static_cast<size_t>(line_of(d.lines, position))].start;
+}
 
 int line_end_of(const EditData& d, int position) {
   const EditLine& l = d.lines[static_cast<size_t>(line_of(d.lines, position))];

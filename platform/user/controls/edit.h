@@ -7,6 +7,7 @@
 
 #include "edit_buffer.h"
 #include "edit_layout.h"
+#include "kernel_strings.h"
 #include "user.h"
 
 namespace pnv::user::controls {

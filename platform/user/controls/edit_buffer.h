@@ -24,7 +24,9 @@ class EditBuffer {
   int start() const { return m_anchor < m_caret ? m_anchor : m_caret; }
   int end() const { return m_anchor < m_caret ? m_caret : m_anchor; }
   bool has_selection() const { return m_anchor != m_caret; }
-  std::string selected() const { return m_text.substr(static_cast<size_t>(start()), static_cast<size_t>(end() - start())); }
+  std::string selected() const {
+    return m_text.substr(static_cast<size_t>(start()), static_cast<size_t>(end() - start()));
+  }
   // Both ends are kept inside the text.
   void select(int anchor, int caret);
 

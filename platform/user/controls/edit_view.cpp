@@ -57,11 +57,11 @@ void relayout_edit(HWND edit, EditData& d) {
   if (m.dc() != 0) GetTextMetrics(m.dc(), &tm);
   d.line_height = std::max<int>(1, tm.tmHeight);
   const bool wrap = d.multiline() && (d.style & ES_AUTOHSCROLL) == 0;
-  d.lines = layout_edit_lines(d.buffer.text(), d.multiline(), wrap ? format_width(d) : 0,
-                              [&](const char* text, int count) {
-                                const int offset = static_cast<int>(text - d.buffer.text().data());
-                                return m.width(d, offset, count);
-                              });
+  d.lines =
+      layout_edit_lines(d.buffer.text(), d.multiline(), wrap ? format_width(d) : 0, [&](const char* text, int count) {
+        const int offset = static_cast<int>(text - d.buffer.text().data());
+        return m.width(d, offset, count);
+      });
 }
 
 POINT edit_point_of(HWND edit, EditData& d, int position) {
@@ -69,7 +69,8 @@ POINT edit_point_of(HWND edit, EditData& d, int position) {
   const EditLine& l = d.lines[static_cast<size_t>(line)];
   EditMeasure m(edit, d);
   POINT p;
-  p.x = static_cast<INT16>(d.format.left - d.scroll_x + m.width(d, l.start, std::min(position, l.start + l.length) - l.start));
+  p.x = static_cast<INT16>(d.format.left - d.scroll_x +
+                           m.width(d, l.start, std::min(position, l.start + l.length) - l.start));
   p.y = static_cast<INT16>(line_top(d, line));
   return p;
 }
@@ -149,8 +150,9 @@ void paint_edit(HWND edit, EditData& d, HDC dc) {
       const int from = cuts[run];
       const int count = cuts[run + 1] - from;
       if (count <= 0) continue;
-      const std::string s = d.password != 0 ? std::string(static_cast<size_t>(count), d.password)
-                                            : d.buffer.text().substr(static_cast<size_t>(from), static_cast<size_t>(count));
+      const std::string s = d.password != 0
+                                ? std::string(static_cast<size_t>(count), d.password)
+                                : d.buffer.text().substr(static_cast<size_t>(from), static_cast<size_t>(count));
       const int w = LOWORD(GetTextExtent(dc, s.c_str(), count));
       const bool selected = run == 1 && show_selection;
       if (selected) {

@@ -118,11 +118,10 @@ void tell_owner_deleted(HWND list, const ListBoxData& d, int index) {
 
 LRESULT add_item(HWND list, ListBoxData& d, LPARAM lparam, int index, bool sorted) {
   ListItem item = item_from(d, lparam);
-  const int at = sorted ? d.model.insert_sorted(std::move(item),
-                                                [&](const ListItem& a, const ListItem& b) {
-                                                  return compare_items(list, d, a, b);
-                                                })
-                        : d.model.insert(index, std::move(item));
+  const int at =
+      sorted ? d.model.insert_sorted(std::move(item),
+                                     [&](const ListItem& a, const ListItem& b) { return compare_items(list, d, a, b); })
+             : d.model.insert(index, std::move(item));
   if (at == LB_ERRSPACE) {
     notify_parent(list, static_cast<UINT>(LBN_ERRSPACE));
     return LB_ERRSPACE;
@@ -445,8 +444,9 @@ LRESULT handle_list_message(HWND list, ListBoxData& d, UINT message, WPARAM wpar
       return d.model.find(static_cast<INT16>(wparam), reinterpret_cast<const char*>(lparam),
                           message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-      const int found = d.has_strings() ? d.model.find(static_cast<INT16>(wparam), reinterpret_cast<const char*>(lparam), false)
-                                        : d.model.find_data(static_cast<INT16>(wparam), static_cast<DWORD>(lparam));
+      const int found = d.has_strings()
+                            ? d.model.find(static_cast<INT16>(wparam), reinterpret_cast<const char*>(lparam), false)
+                            : d.model.find_data(static_cast<INT16>(wparam), static_cast<DWORD>(lparam));
       if (found < 0 || !single) return LB_ERR;
       handle_list_message(list, d, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
       return found;
@@ -513,7 +513,8 @@ LRESULT CALLBACK list_box_proc(HWND list, UINT message, WPARAM wparam, LPARAM lp
   }
   ListBoxData* d = objects().find(list);
   if (d == nullptr) return DefWindowProc(list, message, wparam, lparam);
-  if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT) return handle_list_message(list, *d, message, wparam, lparam);
+  if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
+    return handle_list_message(list, *d, message, wparam, lparam);
   switch (message) {
     case WM_CREATE:
       d->item_height = measure_item_height(list, *d);

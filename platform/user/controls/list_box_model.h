@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel_strings.h"
 #include "user.h"
 
 namespace pnv::user::controls {

@@ -1,5 +1,7 @@
 // SetScrollPos and its companions: SB_CTL talks to a scroll-bar control
 // through its messages; SB_VERT and SB_HORZ change the window's own bars.
+#include <initializer_list>
+
 #include "scroll_bar_control.h"
 #include "window_scroll_bars.h"
 

@@ -42,8 +42,8 @@ class ScrollTracker {
  private:
   ScrollPart m_part = ScrollPart::kNone;
   bool m_inside = false;
-  int m_grab = 0;             // pointer offset into the thumb
-  int m_thumb_position = 0;   // where the dragged thumb stands
+  int m_grab = 0;            // pointer offset into the thumb
+  int m_thumb_position = 0;  // where the dragged thumb stands
   int m_last_sent = 0;
 };
 

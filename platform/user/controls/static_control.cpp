@@ -97,7 +97,8 @@ void load_named_icon(HWND s, const CREATESTRUCT* cs) {
   char ordinal[8];
   // A template gives a resource number as 0xFF then the number.
   if (static_cast<unsigned char>(name[0]) == 0xFF) {
-    const WORD number = static_cast<WORD>(static_cast<unsigned char>(name[1]) | (static_cast<unsigned char>(name[2]) << 8));
+    const WORD number =
+        static_cast<WORD>(static_cast<unsigned char>(name[1]) | (static_cast<unsigned char>(name[2]) << 8));
     wsprintf(ordinal, "#%u", number);
     name = ordinal;
   }

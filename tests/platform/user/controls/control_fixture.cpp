@@ -1,0 +1,111 @@
+#include "control_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "sha256.h"
+#include "test_output.h"
+
+namespace pnv::test {
+
+namespace {
+
+std::vector<Notification> g_notes;
+
+LRESULT CALLBACK parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+      g_notes.push_back({message, wparam, LOWORD(lparam), HIWORD(lparam)});
+      return 0;
+    default:
+      return DefWindowProc(w, message, wparam, lparam);
+  }
+}
+
+void register_parent_class() {
+  static bool done = false;
+  if (done) return;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = parent_proc;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = "ControlTestParent";
+  done = RegisterClass(&wc) != 0;
+}
+
+POINT on_screen(HWND w, int x, int y) {
+  POINT p{static_cast<INT16>(x), static_cast<INT16>(y)};
+  ClientToScreen(w, &p);
+  return p;
+}
+
+}  // namespace
+
+void ControlTest::SetUp() {
+  PnvDisplayConfigure(640, 480, 24);
+  PnvClockSetVirtual(1000);
+  register_parent_class();
+  g_notes.clear();
+  m_windows_before = PnvWindowCount();
+  m_parent = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 420, 300, 0,
+                          0, 0, nullptr);
+  ASSERT_NE(m_parent, 0);
+  pump();
+}
+
+void ControlTest::TearDown() {
+  if (IsWindow(m_parent)) DestroyWindow(m_parent);
+  pump();
+  EXPECT_EQ(PnvWindowCount(), m_windows_before) << "windows left behind";
+}
+
+HWND ControlTest::make(LPCSTR class_name, LPCSTR text, DWORD style, int x, int y, int w, int h, int id) {
+  HWND c = CreateWindow(class_name, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, m_parent, static_cast<HMENU>(id),
+                        0, nullptr);
+  EXPECT_NE(c, 0) << class_name;
+  return c;
+}
+
+void ControlTest::press(HWND w, int x, int y) {
+  const POINT p = on_screen(w, x, y);
+  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, TRUE);
+  pump();
+}
+
+void ControlTest::release(HWND w, int x, int y) {
+  const POINT p = on_screen(w, x, y);
+  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, FALSE);
+  pump();
+}
+
+void ControlTest::click(HWND w, int x, int y) {
+  press(w, x, y);
+  release(w, x, y);
+  PnvClockAdvance(1000);  // the next click is not a double click
+}
+
+void ControlTest::move_to(HWND w, int x, int y) {
+  const POINT p = on_screen(w, x, y);
+  PnvInputMouseMove(p.x, p.y);
+  pump();
+}
+
+void ControlTest::key(UINT vk) {
+  PnvInputKeyPress(vk);
+  pump();
+}
+
+std::string ControlTest::shot(const char* name) {
+  pump();
+  UpdateWindow(m_parent);
+  const auto path = test_output_dir("controls") / (std::string(name) + ".png");
+  EXPECT_TRUE(PnvDisplayScreenshotWindow(path.c_str(), m_parent));
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return sha256_hex(bytes.data(), bytes.size());
+}
+
+std::vector<Notification>& ControlTest::notes() { return g_notes; }
+
+}  // namespace pnv::test
