@@ -11,16 +11,30 @@ namespace {
 
 bool is_window_bar(int bar) { return bar == SB_VERT || bar == SB_HORZ; }
 
-void redraw_window_bar(HWND window) {
+// The frame changes when a bar comes or goes: the client area is recomputed.
+void frame_changed(HWND window) {
   SetWindowPos(window, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
+void redraw_window_bar(HWND window, int bar) {
+  if (bar == SB_BOTH) {
+    pnv::user::controls::repaint_window_scroll_bar(window, SB_VERT);
+    pnv::user::controls::repaint_window_scroll_bar(window, SB_HORZ);
+  } else {
+    pnv::user::controls::repaint_window_scroll_bar(window, bar);
+  }
+}
+
 // A window bar whose range is empty disappears; one with a range appears.
-void show_window_bar_for_range(HWND window, int bar, const ScrollState& s) {
+// Answers whether it came or went.
+bool show_window_bar_for_range(HWND window, int bar, const ScrollState& s) {
   const DWORD bit = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
   const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
   const DWORD wanted = s.maximum > s.minimum ? (style | bit) : (style & ~bit);
-  if (wanted != style) SetWindowLong(window, GWL_STYLE, static_cast<LONG>(wanted));
+  if (wanted == style) return false;
+  SetWindowLong(window, GWL_STYLE, static_cast<LONG>(wanted));
+  frame_changed(window);
+  return true;
 }
 
 }  // namespace
@@ -35,7 +49,7 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw) {
   const int previous = s.position;
   s.position = position < s.minimum ? s.minimum : (position > s.maximum ? s.maximum : position);
   pnv::user::controls::set_window_scroll_state(window, bar, s);
-  if (redraw) redraw_window_bar(window);
+  if (redraw) redraw_window_bar(window, bar);
   return previous;
 }
 
@@ -59,8 +73,7 @@ void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
   if (s.position < s.minimum) s.position = s.minimum;
   if (s.position > s.maximum) s.position = s.maximum;
   pnv::user::controls::set_window_scroll_state(window, bar, s);
-  show_window_bar_for_range(window, bar, s);
-  if (redraw) redraw_window_bar(window);
+  if (!show_window_bar_for_range(window, bar, s) && redraw) redraw_window_bar(window, bar);
 }
 
 void GetScrollRange(HWND window, int bar, INT16 FAR* minimum, INT16 FAR* maximum) {
@@ -94,7 +107,7 @@ void ShowScrollBar(HWND window, int bar, BOOL show) {
   const DWORD wanted = show ? (style | bits) : (style & ~bits);
   if (wanted == style) return;
   SetWindowLong(window, GWL_STYLE, static_cast<LONG>(wanted));
-  redraw_window_bar(window);
+  frame_changed(window);
 }
 
 BOOL EnableScrollBar(HWND window, int bar, UINT arrows) {
@@ -107,7 +120,7 @@ BOOL EnableScrollBar(HWND window, int bar, UINT arrows) {
     s.disabled_arrows = arrows & ESB_DISABLE_BOTH;
     pnv::user::controls::set_window_scroll_state(window, b, s);
   }
-  redraw_window_bar(window);
+  redraw_window_bar(window, bar);
   return TRUE;
 }
 
