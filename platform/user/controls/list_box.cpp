@@ -21,6 +21,10 @@ ControlObjects<ListBoxData>& objects() {
 bool wants_scroll_bar(const ListBoxData& d) { return (d.style & WS_VSCROLL) != 0; }
 
 void notify(HWND list, const ListBoxData& d, UINT code) {
+  if (d.combo != 0) {
+    SendMessage(d.combo, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(list)), MAKELPARAM(list, code));
+    return;
+  }
   if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
     if ((d.style & LBS_NOTIFY) == 0) return;
   }
@@ -223,6 +227,20 @@ int item_at(HWND list, const ListBoxData& d, POINT p) {
 }
 
 void mouse_down(HWND list, ListBoxData& d, POINT p) {
+  if (d.combo != 0) {
+    // A drop-down list holds the capture while it shows: a press outside
+    // it closes it; one inside follows the pointer like any list.
+    RECT client;
+    GetClientRect(list, &client);
+    if (!PtInRect(&client, p)) {
+      SendMessage(d.combo, kComboListDone, FALSE, 0);
+      return;
+    }
+    d.tracking = true;
+    SetCapture(list);
+    if (d.model.count() > 0) choose(list, d, item_at(list, d, p));
+    return;
+  }
   if (GetFocus() != list) SetFocus(list);
   SetCapture(list);
   d.tracking = true;
@@ -247,6 +265,7 @@ void mouse_track(HWND list, ListBoxData& d, POINT p) {
   if (!d.tracking || d.model.count() == 0) return;
   RECT client;
   GetClientRect(list, &client);
+  if (d.combo != 0 && !PtInRect(&client, p)) return;
   int index = item_at(list, d, p);
   if (p.y < 0) index = std::max(0, d.model.top() - 1);
   if (p.y >= client.bottom) index = std::min(d.model.count() - 1, d.model.top() + visible_rows(list, d));
@@ -264,6 +283,22 @@ void mouse_track(HWND list, ListBoxData& d, POINT p) {
     return;
   }
   choose(list, d, index);
+}
+
+void mouse_up(HWND list, ListBoxData& d, POINT p) {
+  if (d.combo != 0) {
+    const bool was_tracking = d.tracking;
+    d.tracking = false;
+    RECT client;
+    GetClientRect(list, &client);
+    // The release that ends the press which dropped the list down lands
+    // outside it and leaves it open.
+    if (was_tracking && PtInRect(&client, p)) SendMessage(d.combo, kComboListDone, TRUE, 0);
+    return;
+  }
+  if (!d.tracking) return;
+  d.tracking = false;
+  if (GetCapture() == list) ReleaseCapture();
 }
 
 void mouse_up(HWND list, ListBoxData& d) {
@@ -372,7 +407,7 @@ void set_focus_state(HWND list, ListBoxData& d, bool focused) {
     redraw_all(list, d);
   else
     repaint_list_item(list, d, d.model.caret());
-  notify_parent(list, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+  notify(list, d, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
 }
 
 LRESULT handle_list_message(HWND list, ListBoxData& d, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -509,6 +544,10 @@ LRESULT CALLBACK list_box_proc(HWND list, UINT message, WPARAM wparam, LPARAM lp
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lparam);
     d->style = cs != nullptr ? static_cast<DWORD>(cs->style) : 0;
     d->redraw = (d->style & LBS_NOREDRAW) == 0;
+    char class_name[16] = {};
+    GetClassName(list, class_name, sizeof class_name);
+    if (lstrcmpi(class_name, kComboListClass) == 0 && cs != nullptr)
+      d->combo = static_cast<HWND>(reinterpret_cast<uintptr_t>(cs->lpCreateParams));
     return DefWindowProc(list, message, wparam, lparam);
   }
   ListBoxData* d = objects().find(list);
@@ -576,7 +615,7 @@ LRESULT CALLBACK list_box_proc(HWND list, UINT message, WPARAM wparam, LPARAM lp
       mouse_track(list, *d, mouse_point(lparam));
       return 0;
     case WM_LBUTTONUP:
-      mouse_up(list, *d);
+      mouse_up(list, *d, mouse_point(lparam));
       return 0;
     case WM_CANCELMODE:
       mouse_up(list, *d);
@@ -607,6 +646,15 @@ WNDCLASS list_box_class() {
 }
 
 const SystemClass s_list_box_class(list_box_class());
+
+WNDCLASS combo_list_class() {
+  WNDCLASS wc = list_box_class();
+  wc.style = CS_DBLCLKS | CS_SAVEBITS;
+  wc.lpszClassName = kComboListClass;
+  return wc;
+}
+
+const SystemClass s_combo_list_class(combo_list_class());
 
 }  // namespace
 

@@ -14,6 +14,7 @@ struct ListBoxData {
   bool redraw = true;
   bool tracking = false;  // the mouse is held down in the list
   bool focused = false;
+  HWND combo = 0;  // the combo box whose drop-down list this is
   bool owner_draw() const { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
   bool has_strings() const { return !owner_draw() || (style & LBS_HASSTRINGS) != 0; }
   SelectionMode mode() const {
@@ -36,6 +37,14 @@ RECT list_item_rect(HWND list, const ListBoxData& data, int index);
 // LB_DIR: adds the directory entries matching the pattern; answers the
 // index of the last one added, or LB_ERR / LB_ERRSPACE.
 LRESULT list_box_directory(HWND list, UINT attributes, LPCSTR pattern);
+
+// What a combo box's drop-down list tells its combo box (wParam: TRUE when
+// the press ended on an item, FALSE when it ended outside the list).
+inline constexpr UINT kComboListDone = WM_USER + 100;
+
+// The class of combo boxes' drop-down lists: a list box that tells its
+// combo box instead of its parent (the combo box is the creation parameter).
+inline constexpr const char* kComboListClass = "ComboLBox";
 
 LRESULT CALLBACK list_box_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "leak_check.h"
+#include "test_output.h"
 #include "testsupport_user.h"
 #include "win16.h"
 

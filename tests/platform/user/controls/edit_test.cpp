@@ -122,8 +122,8 @@ TEST_F(EditTest, FieldsLookRight) {
   make("Edit", "Not focused", WS_BORDER | ES_AUTOHSCROLL, 10, 40, 160, 22, 2);
   make("Edit", "Grey", WS_BORDER | WS_DISABLED, 10, 70, 160, 22, 3);
   make("Edit", "secret", WS_BORDER | ES_PASSWORD, 10, 100, 160, 22, 4);
-  make("Edit", "A longer text that wraps over several lines of the field.", WS_BORDER | ES_MULTILINE, 190, 10, 200,
-       82, 5);
+  make("Edit", "A longer text that wraps over several lines of the field.", WS_BORDER | ES_MULTILINE, 190, 10, 200, 82,
+       5);
   SetFocus(focused);
   SendMessage(focused, EM_SETSEL, 0, MAKELPARAM(0, 8));
   EXPECT_EQ(shot("edit_fields").size(), 64u);
