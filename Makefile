@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 # Build and test dependencies, by Debian package name.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libfreetype-dev libsdl2-dev \
-  fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils
+  fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils xvfb xdotool
 
 .PHONY: deps build test test-normal test-asan fuzz demo bench format clean
 

@@ -62,9 +62,9 @@ using namespace pnv::display;
 
 extern "C" {
 
-void PnvInputMouseMove(int x, int y) { move_to(x, y); }
+void PnvInputMouseMove(int x, int y) noexcept { move_to(x, y); }
 
-void PnvInputMouseButton(int x, int y, int button, BOOL down) {
+void PnvInputMouseButton(int x, int y, int button, BOOL down) noexcept {
   if (button < 0 || button > 2) return;
   move_to(x, y);
   state().buttons[static_cast<size_t>(button)] = down != FALSE;
@@ -72,19 +72,19 @@ void PnvInputMouseButton(int x, int y, int button, BOOL down) {
   emit(InputEvent{InputEvent::Kind::kButton, p.x, p.y, button, down != FALSE, 0});
 }
 
-void PnvInputClick(int x, int y, int button) {
+void PnvInputClick(int x, int y, int button) noexcept {
   PnvInputMouseButton(x, y, button, TRUE);
   PnvInputMouseButton(x, y, button, FALSE);
 }
 
-void PnvInputKey(UINT virtual_key, BOOL down) { key(virtual_key, down != FALSE); }
+void PnvInputKey(UINT virtual_key, BOOL down) noexcept { key(virtual_key, down != FALSE); }
 
-void PnvInputKeyPress(UINT virtual_key) {
+void PnvInputKeyPress(UINT virtual_key) noexcept {
   key(virtual_key, true);
   key(virtual_key, false);
 }
 
-void PnvInputText(LPCSTR text) {
+void PnvInputText(LPCSTR text) noexcept {
   if (text == nullptr) return;
   for (const char* p = text; *p != '\0'; ++p) {
     const auto c = static_cast<unsigned char>(*p);

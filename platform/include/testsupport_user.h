@@ -28,30 +28,30 @@ typedef struct tagPNVSPYRECORD {
 } PNVSPYRECORD;
 
 /* Starts an empty record (dropping one that runs). */
-PNV_API void PnvSpyStart(void);
+PNV_API void PnvSpyStart(void) PNV_NOEXCEPT;
 /* Copies up to max records, oldest first; answers how many there are. */
-PNV_API DWORD PnvSpyRead(PNVSPYRECORD* out, DWORD max);
+PNV_API DWORD PnvSpyRead(PNVSPYRECORD* out, DWORD max) PNV_NOEXCEPT;
 /* Drops what was recorded so far and goes on recording. */
-PNV_API void PnvSpyClear(void);
-PNV_API void PnvSpyStop(void);
+PNV_API void PnvSpyClear(void) PNV_NOEXCEPT;
+PNV_API void PnvSpyStop(void) PNV_NOEXCEPT;
 
 /* Runs this thread's loop (PeekMessage, IsDialogMessage for the modeless
  * dialogs registered with PnvPumpAddDialog, TranslateMessage,
  * DispatchMessage) until the queue reports nothing pending; answers the
  * messages it took, or stops at max. */
-PNV_API DWORD PnvPumpMessages(DWORD max);
-PNV_API void PnvPumpAddDialog(HWND dialog);
-PNV_API void PnvPumpRemoveDialog(HWND dialog);
+PNV_API DWORD PnvPumpMessages(DWORD max) PNV_NOEXCEPT;
+PNV_API void PnvPumpAddDialog(HWND dialog) PNV_NOEXCEPT;
+PNV_API void PnvPumpRemoveDialog(HWND dialog) PNV_NOEXCEPT;
 
 /* While a modal loop (dialog, message box, menu, move) runs on this thread,
  * it calls the hook each time its queue is empty, before it waits: a test
  * gives its input there. The hook answers FALSE to be removed. */
 typedef BOOL (*PNVMODALHOOK)(void* context, HWND modal_window);
-PNV_API void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context);
+PNV_API void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context) PNV_NOEXCEPT;
 
 /* Windows, timers and window contexts alive now (any thread). */
-PNV_API DWORD PnvWindowCount(void);
-PNV_API DWORD PnvTimerCount(void);
+PNV_API DWORD PnvWindowCount(void) PNV_NOEXCEPT;
+PNV_API DWORD PnvTimerCount(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -5,6 +5,7 @@
 #define PNV_USER_CONTROLS_H
 
 #include "gdi.h"
+#include "user_dir_list.h"
 #include "user_messages.h"
 #include "user_windows.h"
 #include "wintypes.h"
@@ -294,12 +295,12 @@ PNV_EXTERN_C_BEGIN
 
 /* The window's own bar (SB_HORZ, SB_VERT) or a scroll-bar control's
  * (SB_CTL). */
-PNV_API int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
-PNV_API int GetScrollPos(HWND window, int bar);
-PNV_API void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
-PNV_API void GetScrollRange(HWND window, int bar, INT16 FAR* minimum, INT16 FAR* maximum);
-PNV_API void ShowScrollBar(HWND window, int bar, BOOL show);
-PNV_API BOOL EnableScrollBar(HWND window, int bar, UINT arrows);
+PNV_API int SetScrollPos(HWND window, int bar, int position, BOOL redraw) PNV_NOEXCEPT;
+PNV_API int GetScrollPos(HWND window, int bar) PNV_NOEXCEPT;
+PNV_API void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw) PNV_NOEXCEPT;
+PNV_API void GetScrollRange(HWND window, int bar, INT16 FAR* minimum, INT16 FAR* maximum) PNV_NOEXCEPT;
+PNV_API void ShowScrollBar(HWND window, int bar, BOOL show) PNV_NOEXCEPT;
+PNV_API BOOL EnableScrollBar(HWND window, int bar, UINT arrows) PNV_NOEXCEPT;
 
 /* ---- Owner-drawn items -------------------------------------------------- */
 #define ODT_MENU 1
@@ -364,29 +365,20 @@ typedef struct tagDELETEITEMSTRUCT {
 typedef DELETEITEMSTRUCT FAR* LPDELETEITEMSTRUCT;
 #pragma pack(pop)
 
-/* ---- Directory listings ---------------------------------------------------- */
-#define DDL_READWRITE 0x0000
-#define DDL_READONLY 0x0001
-#define DDL_HIDDEN 0x0002
-#define DDL_SYSTEM 0x0004
-#define DDL_DIRECTORY 0x0010
-#define DDL_ARCHIVE 0x0020
-#define DDL_POSTMSGS 0x2000
-#define DDL_DRIVES 0x4000
-#define DDL_EXCLUSIVE 0x8000
+/* ---- Directory listings (the DDL_ attributes are in user_dir_list.h) ---- */
 
 /* Fills the list box (or combo box) id_list with the files matching path's
  * pattern (and, by type, directories as "[name]" and drives as "[-c-]"),
  * changes the current drive and directory to path's, and shows that
  * directory in the static control id_static (0: none). path is rewritten to
  * the pattern alone. */
-PNV_API int DlgDirList(HWND dialog, LPSTR path, int id_list, int id_static, UINT type);
-PNV_API int DlgDirListComboBox(HWND dialog, LPSTR path, int id_combo, int id_static, UINT type);
+PNV_API int DlgDirList(HWND dialog, LPSTR path, int id_list, int id_static, UINT type) PNV_NOEXCEPT;
+PNV_API int DlgDirListComboBox(HWND dialog, LPSTR path, int id_combo, int id_static, UINT type) PNV_NOEXCEPT;
 /* Copies the selected entry (without brackets; a drive as "c:", a
  * directory with a trailing backslash) and answers TRUE when it is a drive
  * or directory. */
-PNV_API BOOL DlgDirSelect(HWND dialog, LPSTR out, int id_list);
-PNV_API BOOL DlgDirSelectComboBox(HWND dialog, LPSTR out, int id_combo);
+PNV_API BOOL DlgDirSelect(HWND dialog, LPSTR out, int id_list) PNV_NOEXCEPT;
+PNV_API BOOL DlgDirSelectComboBox(HWND dialog, LPSTR out, int id_combo) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

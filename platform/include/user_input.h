@@ -15,21 +15,21 @@ PNV_EXTERN_C_BEGIN
  * WM_SETFOCUS to the new (wParam: the old one), activating the new one's
  * top-level window first. Answers the old focus; 0 for a window that is
  * not there or disabled. SetFocus(0) leaves no window with the focus. */
-PNV_API HWND SetFocus(HWND window);
-PNV_API HWND GetFocus(void);
+PNV_API HWND SetFocus(HWND window) PNV_NOEXCEPT;
+PNV_API HWND GetFocus(void) PNV_NOEXCEPT;
 /* Top-level windows only: the old one gets WM_NCACTIVATE FALSE and
  * WM_ACTIVATE WA_INACTIVE, the new one WM_NCACTIVATE TRUE and WM_ACTIVATE
  * WA_ACTIVE (and the focus when no window of its own has it). */
-PNV_API HWND SetActiveWindow(HWND window);
-PNV_API HWND GetActiveWindow(void);
+PNV_API HWND SetActiveWindow(HWND window) PNV_NOEXCEPT;
+PNV_API HWND GetActiveWindow(void) PNV_NOEXCEPT;
 /* While a window has the capture, every mouse message goes to it in its
  * client coordinates, even when it is hidden or the pointer is elsewhere.
  * When another window takes the capture, the window that held it gets
  * WM_CANCELMODE, so that whatever mode it was in (a pressed button, an open
  * list) ends. SetCapture answers the window that held it. */
-PNV_API HWND SetCapture(HWND window);
-PNV_API void ReleaseCapture(void);
-PNV_API HWND GetCapture(void);
+PNV_API HWND SetCapture(HWND window) PNV_NOEXCEPT;
+PNV_API void ReleaseCapture(void) PNV_NOEXCEPT;
+PNV_API HWND GetCapture(void) PNV_NOEXCEPT;
 
 /* ---- Keys ---------------------------------------------------------------- */
 
@@ -97,21 +97,21 @@ PNV_API HWND GetCapture(void);
 
 /* Bit 15 set while the key is down (as of the last message taken from the
  * queue); bit 0 toggles with every press. */
-PNV_API int GetKeyState(int virtual_key);
+PNV_API int GetKeyState(int virtual_key) PNV_NOEXCEPT;
 /* Bit 15 set while the key is down now; bit 0 when it was pressed since the
  * last call. */
-PNV_API int GetAsyncKeyState(int virtual_key);
+PNV_API int GetAsyncKeyState(int virtual_key) PNV_NOEXCEPT;
 
 /* ---- The pointer --------------------------------------------------------- */
 
-PNV_API void GetCursorPos(POINT FAR* point);
+PNV_API void GetCursorPos(POINT FAR* point) PNV_NOEXCEPT;
 /* Moves the pointer (a mouse move through the input driver). */
-PNV_API void SetCursorPos(int x, int y);
-PNV_API int ShowCursor(BOOL show);
-PNV_API void ClipCursor(const RECT FAR* rect);
-PNV_API UINT GetDoubleClickTime(void);
-PNV_API void SetDoubleClickTime(UINT milliseconds);
-PNV_API BOOL SwapMouseButton(BOOL swap);
+PNV_API void SetCursorPos(int x, int y) PNV_NOEXCEPT;
+PNV_API int ShowCursor(BOOL show) PNV_NOEXCEPT;
+PNV_API void ClipCursor(const RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API UINT GetDoubleClickTime(void) PNV_NOEXCEPT;
+PNV_API void SetDoubleClickTime(UINT milliseconds) PNV_NOEXCEPT;
+PNV_API BOOL SwapMouseButton(BOOL swap) PNV_NOEXCEPT;
 
 /* ---- Timers --------------------------------------------------------------
  * On the platform's clock (virtual in tests). A timer is due once elapse ms
@@ -120,23 +120,23 @@ PNV_API BOOL SwapMouseButton(BOOL swap);
 
 /* With a window: answers id (setting an id again re-arms it with the new
  * interval and callback). Without one: answers a new id. 0 on failure. */
-PNV_API UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback);
-PNV_API BOOL KillTimer(HWND window, UINT id);
+PNV_API UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback) PNV_NOEXCEPT;
+PNV_API BOOL KillTimer(HWND window, UINT id) PNV_NOEXCEPT;
 
 /* ---- Carets -------------------------------------------------------------- */
 
 /* One caret per thread, owned by a window; bitmap 0 makes a solid caret,
  * (HBITMAP)1 a grey one. It starts hidden. */
-PNV_API void CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
-PNV_API void DestroyCaret(void);
+PNV_API void CreateCaret(HWND window, HBITMAP bitmap, int width, int height) PNV_NOEXCEPT;
+PNV_API void DestroyCaret(void) PNV_NOEXCEPT;
 /* Hides nest: each HideCaret needs a ShowCaret. Window 0 means the owner. */
-PNV_API void ShowCaret(HWND window);
-PNV_API void HideCaret(HWND window);
+PNV_API void ShowCaret(HWND window) PNV_NOEXCEPT;
+PNV_API void HideCaret(HWND window) PNV_NOEXCEPT;
 /* In the owner's client coordinates. */
-PNV_API void SetCaretPos(int x, int y);
-PNV_API void GetCaretPos(POINT FAR* point);
-PNV_API void SetCaretBlinkTime(UINT milliseconds);
-PNV_API UINT GetCaretBlinkTime(void);
+PNV_API void SetCaretPos(int x, int y) PNV_NOEXCEPT;
+PNV_API void GetCaretPos(POINT FAR* point) PNV_NOEXCEPT;
+PNV_API void SetCaretBlinkTime(UINT milliseconds) PNV_NOEXCEPT;
+PNV_API UINT GetCaretBlinkTime(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

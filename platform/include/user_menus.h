@@ -52,50 +52,50 @@ PNV_EXTERN_C_BEGIN
 #define TPM_RIGHTALIGN 0x0008
 
 /* A resource of type RT_MENU, or a compiled template in memory. */
-PNV_API HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
-PNV_API HMENU LoadMenuIndirect(const void FAR* menu_template);
-PNV_API HMENU CreateMenu(void);
-PNV_API HMENU CreatePopupMenu(void);
+PNV_API HMENU LoadMenu(HINSTANCE instance, LPCSTR name) PNV_NOEXCEPT;
+PNV_API HMENU LoadMenuIndirect(const void FAR* menu_template) PNV_NOEXCEPT;
+PNV_API HMENU CreateMenu(void) PNV_NOEXCEPT;
+PNV_API HMENU CreatePopupMenu(void) PNV_NOEXCEPT;
 /* Destroys the menu and its pop-ups. */
-PNV_API BOOL DestroyMenu(HMENU menu);
+PNV_API BOOL DestroyMenu(HMENU menu) PNV_NOEXCEPT;
 
 /* For MF_POPUP items id is the pop-up's HMENU; for MF_BITMAP, item is the
  * HBITMAP in its low word; for MF_OWNERDRAW, item is the 32-bit item data
  * given back in WM_MEASUREITEM and WM_DRAWITEM. */
-PNV_API BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR item);
-PNV_API BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR item);
-PNV_API BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR item);
+PNV_API BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR item) PNV_NOEXCEPT;
+PNV_API BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR item) PNV_NOEXCEPT;
+PNV_API BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR item) PNV_NOEXCEPT;
 /* DeleteMenu destroys a pop-up it removes; RemoveMenu keeps it. */
-PNV_API BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
-PNV_API BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+PNV_API BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) PNV_NOEXCEPT;
+PNV_API BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) PNV_NOEXCEPT;
 
 /* The MF_ state bits of an item; for a pop-up, its item count in the high
  * byte; (UINT)-1 when there is no such item. */
-PNV_API UINT GetMenuState(HMENU menu, UINT id, UINT flags);
+PNV_API UINT GetMenuState(HMENU menu, UINT id, UINT flags) PNV_NOEXCEPT;
 /* (UINT)-1 for a pop-up or past the last item. */
-PNV_API UINT GetMenuItemID(HMENU menu, int position);
-PNV_API int GetMenuItemCount(HMENU menu);
-PNV_API int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int buffer_size, UINT flags);
-PNV_API HMENU GetSubMenu(HMENU menu, int position);
+PNV_API UINT GetMenuItemID(HMENU menu, int position) PNV_NOEXCEPT;
+PNV_API int GetMenuItemCount(HMENU menu) PNV_NOEXCEPT;
+PNV_API int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int buffer_size, UINT flags) PNV_NOEXCEPT;
+PNV_API HMENU GetSubMenu(HMENU menu, int position) PNV_NOEXCEPT;
 /* Both answer the previous state (MF_CHECKED or MF_ENABLED/GRAYED/DISABLED
  * bits), or -1 when there is no such item. */
-PNV_API BOOL CheckMenuItem(HMENU menu, UINT id, UINT check);
-PNV_API BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
-PNV_API BOOL HiliteMenuItem(HWND window, HMENU menu, UINT id, UINT hilite);
-PNV_API BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
-PNV_API DWORD GetMenuCheckMarkDimensions(void);
+PNV_API BOOL CheckMenuItem(HMENU menu, UINT id, UINT check) PNV_NOEXCEPT;
+PNV_API BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable) PNV_NOEXCEPT;
+PNV_API BOOL HiliteMenuItem(HWND window, HMENU menu, UINT id, UINT hilite) PNV_NOEXCEPT;
+PNV_API BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) PNV_NOEXCEPT;
+PNV_API DWORD GetMenuCheckMarkDimensions(void) PNV_NOEXCEPT;
 
 /* A top-level window's menu bar; the non-client area grows by SM_CYMENU. */
-PNV_API BOOL SetMenu(HWND window, HMENU menu);
-PNV_API HMENU GetMenu(HWND window);
-PNV_API void DrawMenuBar(HWND window);
+PNV_API BOOL SetMenu(HWND window, HMENU menu) PNV_NOEXCEPT;
+PNV_API HMENU GetMenu(HWND window) PNV_NOEXCEPT;
+PNV_API void DrawMenuBar(HWND window) PNV_NOEXCEPT;
 /* With revert set, goes back to the standard system menu and answers 0. */
-PNV_API HMENU GetSystemMenu(HWND window, BOOL revert);
+PNV_API HMENU GetSystemMenu(HWND window, BOOL revert) PNV_NOEXCEPT;
 
 /* Shows the pop-up at (x, y) on the screen and tracks it modally until an
  * item is chosen (WM_COMMAND to owner, lParam 0) or it is cancelled. */
 PNV_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
-                            const RECT FAR* reserved_rect);
+                            const RECT FAR* reserved_rect) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

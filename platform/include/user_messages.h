@@ -232,11 +232,11 @@ typedef MSG FAR* LPMSG;
 
 /* Calls the window's procedure at once and answers its result; 0 for a
  * window that is not there. */
-PNV_API LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+PNV_API LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 /* Queues the message on this thread's queue; window 0 posts a message with
  * no window (it is returned but not dispatched to anyone). FALSE when the
  * window is not there or the queue is full. */
-PNV_API BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+PNV_API BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 /* Looks in this order: posted and input messages (in the order they came),
  * then WM_PAINT for a window with an update region, then WM_TIMER for a
  * timer that is due. Window 0 takes any window of the thread; first and
@@ -245,24 +245,24 @@ PNV_API BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam
  * to the next timer, or sleeping on a real one) and answers FALSE for
  * WM_QUIT. A WM_PAINT is made again as long as the window is not
  * validated; PM_NOREMOVE leaves posted messages in the queue. */
-PNV_API BOOL GetMessage(MSG FAR* msg, HWND window, UINT first, UINT last);
-PNV_API BOOL PeekMessage(MSG FAR* msg, HWND window, UINT first, UINT last, UINT remove);
+PNV_API BOOL GetMessage(MSG FAR* msg, HWND window, UINT first, UINT last) PNV_NOEXCEPT;
+PNV_API BOOL PeekMessage(MSG FAR* msg, HWND window, UINT first, UINT last, UINT remove) PNV_NOEXCEPT;
 /* Posts WM_CHAR (WM_SYSCHAR with Alt) for a key message that makes a
  * character; TRUE when it did. */
-PNV_API BOOL TranslateMessage(const MSG FAR* msg);
+PNV_API BOOL TranslateMessage(const MSG FAR* msg) PNV_NOEXCEPT;
 /* Calls the procedure of msg->hwnd; a WM_TIMER with a callback in lParam
  * calls that callback instead. */
-PNV_API LRESULT DispatchMessage(const MSG FAR* msg);
+PNV_API LRESULT DispatchMessage(const MSG FAR* msg) PNV_NOEXCEPT;
 /* Posts WM_QUIT with the exit code in wParam. */
-PNV_API void PostQuitMessage(int exit_code);
+PNV_API void PostQuitMessage(int exit_code) PNV_NOEXCEPT;
 /* Returns when a message is pending (see GetMessage for the clock). */
-PNV_API void WaitMessage(void);
+PNV_API void WaitMessage(void) PNV_NOEXCEPT;
 /* The screen position (x low word, y high word) and the time of the last
  * message GetMessage or PeekMessage returned. */
-PNV_API DWORD GetMessagePos(void);
-PNV_API LONG GetMessageTime(void);
-PNV_API BOOL InSendMessage(void);
-PNV_API void ReplyMessage(LRESULT result);
+PNV_API DWORD GetMessagePos(void) PNV_NOEXCEPT;
+PNV_API LONG GetMessageTime(void) PNV_NOEXCEPT;
+PNV_API BOOL InSendMessage(void) PNV_NOEXCEPT;
+PNV_API void ReplyMessage(LRESULT result) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -4,6 +4,7 @@
 #define PNV_USER_WINDOWS_H
 
 #include "gdi.h"
+#include "kernel_local.h" /* FARPROC */
 #include "wintypes.h"
 
 PNV_EXTERN_C_BEGIN
@@ -35,24 +36,20 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND window, UINT message, WPARAM wparam, LPA
 typedef BOOL(CALLBACK* DLGPROC)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND window, LPARAM data);
 typedef void(CALLBACK* TIMERPROC)(HWND window, UINT message, UINT id, DWORD time);
-#ifndef PNV_FARPROC_DEFINED
-#define PNV_FARPROC_DEFINED
-typedef INT16(CALLBACK* FARPROC)(void);
-#endif
 
 #define PNV_PROC_TOKEN_FIRST 0x1000L
 #define PNV_PROC_TOKEN_LAST 0xFFFFL
 /* The token of a procedure (a token answers itself); 0 for null or when the
  * token range is used up. */
-PNV_API LONG PnvProcToken(FARPROC procedure);
+PNV_API LONG PnvProcToken(FARPROC procedure) PNV_NOEXCEPT;
 /* The plain pointer a token stands for; null for a value that is no token
  * given out. */
-PNV_API FARPROC PnvProcFromToken(LONG token_or_pointer_bits);
+PNV_API FARPROC PnvProcFromToken(LONG token_or_pointer_bits) PNV_NOEXCEPT;
 #define PNV_PROC_LONG(procedure) PnvProcToken((FARPROC)(procedure))
 
 /* Calls a procedure value (token or plain pointer); 0 when it is neither. */
-PNV_API LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-PNV_API LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+PNV_API LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
+PNV_API LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 
 /* ---- Window styles -------------------------------------------------------- */
 
@@ -125,13 +122,13 @@ typedef WNDCLASS FAR* LPWNDCLASS;
  * classes. The system classes ("Button", "Static", "Edit", "ListBox",
  * "ComboBox", "ScrollBar", and the dialog class "#32770") are registered
  * before any program's. */
-PNV_API ATOM RegisterClass(const WNDCLASS FAR* window_class);
-PNV_API BOOL UnregisterClass(LPCSTR class_name, HINSTANCE instance);
+PNV_API ATOM RegisterClass(const WNDCLASS FAR* window_class) PNV_NOEXCEPT;
+PNV_API BOOL UnregisterClass(LPCSTR class_name, HINSTANCE instance) PNV_NOEXCEPT;
 /* Fills the record as registered; lpfnWndProc is the class procedure's
  * token (a system class answers its own procedure even after a program
  * subclassed one of its windows). */
-PNV_API BOOL GetClassInfo(HINSTANCE instance, LPCSTR class_name, WNDCLASS FAR* out);
-PNV_API int GetClassName(HWND window, LPSTR buffer, int buffer_size);
+PNV_API BOOL GetClassInfo(HINSTANCE instance, LPCSTR class_name, WNDCLASS FAR* out) PNV_NOEXCEPT;
+PNV_API int GetClassName(HWND window, LPSTR buffer, int buffer_size) PNV_NOEXCEPT;
 
 #define GCL_MENUNAME (-8)
 #define GCW_HBRBACKGROUND (-10)
@@ -143,10 +140,10 @@ PNV_API int GetClassName(HWND window, LPSTR buffer, int buffer_size);
 #define GCL_WNDPROC (-24)
 #define GCW_STYLE (-26)
 #define GCW_ATOM (-32)
-PNV_API WORD GetClassWord(HWND window, int index);
-PNV_API WORD SetClassWord(HWND window, int index, WORD value);
-PNV_API LONG GetClassLong(HWND window, int index);
-PNV_API LONG SetClassLong(HWND window, int index, LONG value);
+PNV_API WORD GetClassWord(HWND window, int index) PNV_NOEXCEPT;
+PNV_API WORD SetClassWord(HWND window, int index, WORD value) PNV_NOEXCEPT;
+PNV_API LONG GetClassLong(HWND window, int index) PNV_NOEXCEPT;
+PNV_API LONG SetClassLong(HWND window, int index, LONG value) PNV_NOEXCEPT;
 
 /* ---- Creation and destruction ------------------------------------------- */
 
@@ -172,12 +169,12 @@ typedef CREATESTRUCT FAR* LPCREATESTRUCT;
  * level), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE (-1 destroys the window and
  * answers 0), WM_SIZE and WM_MOVE; WS_VISIBLE then shows it. */
 PNV_API HWND CreateWindow(LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height,
-                          HWND parent, HMENU menu, HINSTANCE instance, void FAR* param);
+                          HWND parent, HMENU menu, HINSTANCE instance, void FAR* param) PNV_NOEXCEPT;
 PNV_API HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
-                            int height, HWND parent, HMENU menu, HINSTANCE instance, void FAR* param);
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, void FAR* param) PNV_NOEXCEPT;
 /* Hides the window, sends WM_DESTROY to it and then to its children, then
  * WM_NCDESTROY to the children and last to itself; owned windows go first. */
-PNV_API BOOL DestroyWindow(HWND window);
+PNV_API BOOL DestroyWindow(HWND window) PNV_NOEXCEPT;
 
 /* ---- State ---------------------------------------------------------------- */
 
@@ -204,16 +201,16 @@ PNV_API BOOL DestroyWindow(HWND window);
 #define SIZEICONIC SIZE_MINIMIZED
 #define SIZEFULLSCREEN SIZE_MAXIMIZED
 
-PNV_API BOOL IsWindow(HWND window);
-PNV_API BOOL IsWindowVisible(HWND window);
-PNV_API BOOL IsWindowEnabled(HWND window);
-PNV_API BOOL IsIconic(HWND window);
-PNV_API BOOL IsZoomed(HWND window);
-PNV_API BOOL IsChild(HWND parent, HWND window);
+PNV_API BOOL IsWindow(HWND window) PNV_NOEXCEPT;
+PNV_API BOOL IsWindowVisible(HWND window) PNV_NOEXCEPT;
+PNV_API BOOL IsWindowEnabled(HWND window) PNV_NOEXCEPT;
+PNV_API BOOL IsIconic(HWND window) PNV_NOEXCEPT;
+PNV_API BOOL IsZoomed(HWND window) PNV_NOEXCEPT;
+PNV_API BOOL IsChild(HWND parent, HWND window) PNV_NOEXCEPT;
 /* Answers whether the window was visible before. */
-PNV_API BOOL ShowWindow(HWND window, int command);
+PNV_API BOOL ShowWindow(HWND window, int command) PNV_NOEXCEPT;
 /* Answers whether the window was disabled before. */
-PNV_API BOOL EnableWindow(HWND window, BOOL enable);
+PNV_API BOOL EnableWindow(HWND window, BOOL enable) PNV_NOEXCEPT;
 
 /* ---- Geometry ------------------------------------------------------------- */
 
@@ -262,26 +259,26 @@ typedef struct tagNCCALCSIZE_PARAMS {
 /* Positions are in the parent's client coordinates (the screen's for top-
  * level windows). With repaint set, the window and what it uncovered are
  * painted before MoveWindow returns. */
-PNV_API void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
-PNV_API BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags);
-PNV_API BOOL BringWindowToTop(HWND window);
-PNV_API void GetWindowRect(HWND window, RECT FAR* rect);
-PNV_API void GetClientRect(HWND window, RECT FAR* rect);
-PNV_API void AdjustWindowRect(RECT FAR* rect, DWORD style, BOOL menu);
-PNV_API void AdjustWindowRectEx(RECT FAR* rect, DWORD style, BOOL menu, DWORD ex_style);
-PNV_API void ClientToScreen(HWND window, POINT FAR* point);
-PNV_API void ScreenToClient(HWND window, POINT FAR* point);
+PNV_API void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) PNV_NOEXCEPT;
+PNV_API BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags) PNV_NOEXCEPT;
+PNV_API BOOL BringWindowToTop(HWND window) PNV_NOEXCEPT;
+PNV_API void GetWindowRect(HWND window, RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API void GetClientRect(HWND window, RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API void AdjustWindowRect(RECT FAR* rect, DWORD style, BOOL menu) PNV_NOEXCEPT;
+PNV_API void AdjustWindowRectEx(RECT FAR* rect, DWORD style, BOOL menu, DWORD ex_style) PNV_NOEXCEPT;
+PNV_API void ClientToScreen(HWND window, POINT FAR* point) PNV_NOEXCEPT;
+PNV_API void ScreenToClient(HWND window, POINT FAR* point) PNV_NOEXCEPT;
 /* Window 0 means the screen. */
-PNV_API void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count);
+PNV_API void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count) PNV_NOEXCEPT;
 /* The deepest shown window under the point, as mouse input finds it: a
  * window answering WM_NCHITTEST with HTTRANSPARENT lets the point through
  * to what lies below; a disabled child gives way to its parent. */
-PNV_API HWND WindowFromPoint(POINT point);
+PNV_API HWND WindowFromPoint(POINT point) PNV_NOEXCEPT;
 /* The first child of parent in z-order (hidden, disabled and transparent
  * ones included) whose rectangle holds the point, given in parent's client
  * coordinates; parent itself when no child does; 0 when the point is
  * outside parent's client area. */
-PNV_API HWND ChildWindowFromPoint(HWND parent, POINT point);
+PNV_API HWND ChildWindowFromPoint(HWND parent, POINT point) PNV_NOEXCEPT;
 
 /* ---- The window tree -------------------------------------------------------- */
 
@@ -293,19 +290,19 @@ PNV_API HWND ChildWindowFromPoint(HWND parent, POINT point);
 #define GW_CHILD 5
 
 /* A child's parent, or a top-level window's owner. */
-PNV_API HWND GetParent(HWND window);
-PNV_API HWND SetParent(HWND window, HWND new_parent);
-PNV_API HWND GetWindow(HWND window, UINT relation);
-PNV_API HWND GetNextWindow(HWND window, UINT relation);
-PNV_API HWND GetTopWindow(HWND parent);
+PNV_API HWND GetParent(HWND window) PNV_NOEXCEPT;
+PNV_API HWND SetParent(HWND window, HWND new_parent) PNV_NOEXCEPT;
+PNV_API HWND GetWindow(HWND window, UINT relation) PNV_NOEXCEPT;
+PNV_API HWND GetNextWindow(HWND window, UINT relation) PNV_NOEXCEPT;
+PNV_API HWND GetTopWindow(HWND parent) PNV_NOEXCEPT;
 /* The screen's own window, parent of every top-level window. */
-PNV_API HWND GetDesktopWindow(void);
+PNV_API HWND GetDesktopWindow(void) PNV_NOEXCEPT;
 /* Every descendant, parents before their children; stops when the callback
  * answers FALSE. */
-PNV_API BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data);
-PNV_API BOOL EnumWindows(WNDENUMPROC callback, LPARAM data);
-PNV_API HWND FindWindow(LPCSTR class_name, LPCSTR window_name);
-PNV_API int GetDlgCtrlID(HWND window);
+PNV_API BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) PNV_NOEXCEPT;
+PNV_API BOOL EnumWindows(WNDENUMPROC callback, LPARAM data) PNV_NOEXCEPT;
+PNV_API HWND FindWindow(LPCSTR class_name, LPCSTR window_name) PNV_NOEXCEPT;
+PNV_API int GetDlgCtrlID(HWND window) PNV_NOEXCEPT;
 
 /* ---- Window data ------------------------------------------------------------- */
 
@@ -324,20 +321,20 @@ PNV_API int GetDlgCtrlID(HWND window);
 
 /* Non-negative indices address the window's extra bytes; an index out of
  * range answers 0 and changes nothing. */
-PNV_API LONG GetWindowLong(HWND window, int index);
-PNV_API LONG SetWindowLong(HWND window, int index, LONG value);
-PNV_API WORD GetWindowWord(HWND window, int index);
-PNV_API WORD SetWindowWord(HWND window, int index, WORD value);
+PNV_API LONG GetWindowLong(HWND window, int index) PNV_NOEXCEPT;
+PNV_API LONG SetWindowLong(HWND window, int index, LONG value) PNV_NOEXCEPT;
+PNV_API WORD GetWindowWord(HWND window, int index) PNV_NOEXCEPT;
+PNV_API WORD SetWindowWord(HWND window, int index, WORD value) PNV_NOEXCEPT;
 
 /* Properties by name (an atom made with MAKEINTATOM works too). */
-PNV_API BOOL SetProp(HWND window, LPCSTR name, HANDLE data);
-PNV_API HANDLE GetProp(HWND window, LPCSTR name);
-PNV_API HANDLE RemoveProp(HWND window, LPCSTR name);
+PNV_API BOOL SetProp(HWND window, LPCSTR name, HANDLE data) PNV_NOEXCEPT;
+PNV_API HANDLE GetProp(HWND window, LPCSTR name) PNV_NOEXCEPT;
+PNV_API HANDLE RemoveProp(HWND window, LPCSTR name) PNV_NOEXCEPT;
 
 /* Through WM_GETTEXT, WM_SETTEXT and WM_GETTEXTLENGTH. */
-PNV_API int GetWindowText(HWND window, LPSTR buffer, int buffer_size);
-PNV_API void SetWindowText(HWND window, LPCSTR text);
-PNV_API int GetWindowTextLength(HWND window);
+PNV_API int GetWindowText(HWND window, LPSTR buffer, int buffer_size) PNV_NOEXCEPT;
+PNV_API void SetWindowText(HWND window, LPCSTR text) PNV_NOEXCEPT;
+PNV_API int GetWindowTextLength(HWND window) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

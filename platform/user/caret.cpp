@@ -76,7 +76,7 @@ using namespace pnv::user;
 
 extern "C" {
 
-void CreateCaret(HWND window, HBITMAP bitmap, int width, int height) {
+void CreateCaret(HWND window, HBITMAP bitmap, int width, int height) noexcept {
   guarded_void([&] {
     if (find_window(window) == nullptr) return;
     DestroyCaret();
@@ -97,7 +97,7 @@ void CreateCaret(HWND window, HBITMAP bitmap, int width, int height) {
   });
 }
 
-void DestroyCaret(void) {
+void DestroyCaret(void) noexcept {
   guarded_void([] {
     set_drawn(false);
     const UINT blink = t_caret.blink;
@@ -106,14 +106,14 @@ void DestroyCaret(void) {
   });
 }
 
-void ShowCaret(HWND window) {
+void ShowCaret(HWND window) noexcept {
   guarded_void([&] {
     if (!owns(window) || t_caret.hide_count == 0) return;
     if (--t_caret.hide_count == 0) set_drawn(true);
   });
 }
 
-void HideCaret(HWND window) {
+void HideCaret(HWND window) noexcept {
   guarded_void([&] {
     if (!owns(window)) return;
     set_drawn(false);
@@ -121,7 +121,7 @@ void HideCaret(HWND window) {
   });
 }
 
-void SetCaretPos(int x, int y) {
+void SetCaretPos(int x, int y) noexcept {
   guarded_void([&] {
     if (t_caret.owner == 0) return;
     const bool was = t_caret.drawn;
@@ -132,12 +132,12 @@ void SetCaretPos(int x, int y) {
   });
 }
 
-void GetCaretPos(POINT FAR* point) {
+void GetCaretPos(POINT FAR* point) noexcept {
   if (point != nullptr) *point = POINT{static_cast<INT16>(t_caret.x), static_cast<INT16>(t_caret.y)};
 }
 
-void SetCaretBlinkTime(UINT milliseconds) { t_caret.blink = milliseconds; }
+void SetCaretBlinkTime(UINT milliseconds) noexcept { t_caret.blink = milliseconds; }
 
-UINT GetCaretBlinkTime(void) { return t_caret.blink; }
+UINT GetCaretBlinkTime(void) noexcept { return t_caret.blink; }
 
 }  // extern "C"

@@ -54,9 +54,8 @@ WindowClass* add_class(const WNDCLASS& wc, bool system, ATOM atom) {
   c.cursor = wc.hCursor;
   c.background = wc.hbrBackground;
   if (wc.lpszMenuName != nullptr) {
-    c.menu_name = is_atom_name(wc.lpszMenuName)
-                      ? "#" + std::to_string(reinterpret_cast<uintptr_t>(wc.lpszMenuName))
-                      : std::string(wc.lpszMenuName);
+    c.menu_name = is_atom_name(wc.lpszMenuName) ? "#" + std::to_string(reinterpret_cast<uintptr_t>(wc.lpszMenuName))
+                                                : std::string(wc.lpszMenuName);
   }
   c.extra.assign(static_cast<size_t>(wc.cbClsExtra), 0);
   c.system = system;
@@ -106,7 +105,7 @@ using namespace pnv::user;
 
 extern "C" {
 
-ATOM RegisterClass(const WNDCLASS FAR* wc) {
+ATOM RegisterClass(const WNDCLASS FAR* wc) noexcept {
   return guarded<ATOM>(0, [&]() -> ATOM {
     if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpfnWndProc == nullptr) return 0;
     if (wc->cbClsExtra < 0 || wc->cbWndExtra < 0 || wc->cbClsExtra > 0x7FFF || wc->cbWndExtra > 0x7FFF) return 0;
@@ -120,7 +119,7 @@ ATOM RegisterClass(const WNDCLASS FAR* wc) {
   });
 }
 
-BOOL UnregisterClass(LPCSTR name, HINSTANCE instance) {
+BOOL UnregisterClass(LPCSTR name, HINSTANCE instance) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     auto& classes = registry().classes;
     for (auto it = classes.begin(); it != classes.end(); ++it) {
@@ -133,7 +132,7 @@ BOOL UnregisterClass(LPCSTR name, HINSTANCE instance) {
   });
 }
 
-BOOL GetClassInfo(HINSTANCE instance, LPCSTR name, WNDCLASS FAR* out) {
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR name, WNDCLASS FAR* out) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     if (out == nullptr) return FALSE;
     const WindowClass* c = find_class(instance, name);
@@ -152,7 +151,7 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR name, WNDCLASS FAR* out) {
   });
 }
 
-int GetClassName(HWND window, LPSTR buffer, int size) {
+int GetClassName(HWND window, LPSTR buffer, int size) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || w->window_class == nullptr || buffer == nullptr || size <= 0) return 0;
   const std::string& name = w->window_class->name;
@@ -162,7 +161,7 @@ int GetClassName(HWND window, LPSTR buffer, int size) {
   return static_cast<int>(n);
 }
 
-LONG GetClassLong(HWND window, int index) {
+LONG GetClassLong(HWND window, int index) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || w->window_class == nullptr) return 0;
   const WindowClass& c = *w->window_class;
@@ -176,7 +175,7 @@ LONG GetClassLong(HWND window, int index) {
   return 0;
 }
 
-LONG SetClassLong(HWND window, int index, LONG value) {
+LONG SetClassLong(HWND window, int index, LONG value) noexcept {
   Window* w = find_window(window);
   if (w == nullptr || w->window_class == nullptr) return 0;
   WindowClass& c = *w->window_class;
@@ -197,20 +196,29 @@ LONG SetClassLong(HWND window, int index, LONG value) {
   return 0;
 }
 
-WORD GetClassWord(HWND window, int index) {
+WORD GetClassWord(HWND window, int index) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || w->window_class == nullptr) return 0;
   const WindowClass& c = *w->window_class;
   switch (index) {
-    case GCW_HBRBACKGROUND: return c.background;
-    case GCW_HCURSOR: return c.cursor;
-    case GCW_HICON: return c.icon;
-    case GCW_HMODULE: return c.instance;
-    case GCW_CBWNDEXTRA: return static_cast<WORD>(c.wnd_extra);
-    case GCW_CBCLSEXTRA: return static_cast<WORD>(c.cls_extra);
-    case GCW_STYLE: return static_cast<WORD>(c.style);
-    case GCW_ATOM: return c.atom;
-    default: break;
+    case GCW_HBRBACKGROUND:
+      return c.background;
+    case GCW_HCURSOR:
+      return c.cursor;
+    case GCW_HICON:
+      return c.icon;
+    case GCW_HMODULE:
+      return c.instance;
+    case GCW_CBWNDEXTRA:
+      return static_cast<WORD>(c.wnd_extra);
+    case GCW_CBCLSEXTRA:
+      return static_cast<WORD>(c.cls_extra);
+    case GCW_STYLE:
+      return static_cast<WORD>(c.style);
+    case GCW_ATOM:
+      return c.atom;
+    default:
+      break;
   }
   if (index >= 0 && static_cast<size_t>(index) + 2 <= c.extra.size()) {
     WORD value;
@@ -220,7 +228,7 @@ WORD GetClassWord(HWND window, int index) {
   return 0;
 }
 
-WORD SetClassWord(HWND window, int index, WORD value) {
+WORD SetClassWord(HWND window, int index, WORD value) noexcept {
   Window* w = find_window(window);
   if (w == nullptr || w->window_class == nullptr) return 0;
   WindowClass& c = *w->window_class;
@@ -230,11 +238,16 @@ WORD SetClassWord(HWND window, int index, WORD value) {
     return old;
   };
   switch (index) {
-    case GCW_HBRBACKGROUND: return swap(c.background);
-    case GCW_HCURSOR: return swap(c.cursor);
-    case GCW_HICON: return swap(c.icon);
-    case GCW_STYLE: return swap(c.style);
-    default: break;
+    case GCW_HBRBACKGROUND:
+      return swap(c.background);
+    case GCW_HCURSOR:
+      return swap(c.cursor);
+    case GCW_HICON:
+      return swap(c.icon);
+    case GCW_STYLE:
+      return swap(c.style);
+    default:
+      break;
   }
   if (index >= 0 && static_cast<size_t>(index) + 2 <= c.extra.size()) {
     WORD old;

@@ -53,27 +53,27 @@ using namespace pnv::user;
 
 extern "C" {
 
-void GetWindowRect(HWND window, RECT FAR* rect) {
+void GetWindowRect(HWND window, RECT FAR* rect) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || rect == nullptr) return;
   set(rect, window_on_screen(*w));
 }
 
-void GetClientRect(HWND window, RECT FAR* rect) {
+void GetClientRect(HWND window, RECT FAR* rect) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || rect == nullptr) return;
   SetRect(rect, 0, 0, w->client.width(), w->client.height());
 }
 
-void AdjustWindowRectEx(RECT FAR* rect, DWORD style, BOOL menu, DWORD ex_style) {
+void AdjustWindowRectEx(RECT FAR* rect, DWORD style, BOOL menu, DWORD ex_style) noexcept {
   if (rect == nullptr) return;
   const FrameInsets in = frame_insets(style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), ex_style, menu != FALSE);
   SetRect(rect, rect->left - in.left, rect->top - in.top, rect->right + in.right, rect->bottom + in.bottom);
 }
 
-void AdjustWindowRect(RECT FAR* rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
+void AdjustWindowRect(RECT FAR* rect, DWORD style, BOOL menu) noexcept { AdjustWindowRectEx(rect, style, menu, 0); }
 
-void ClientToScreen(HWND window, POINT FAR* point) {
+void ClientToScreen(HWND window, POINT FAR* point) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || point == nullptr) return;
   const POINT o = client_origin(*w);
@@ -81,7 +81,7 @@ void ClientToScreen(HWND window, POINT FAR* point) {
   point->y = static_cast<INT16>(point->y + o.y);
 }
 
-void ScreenToClient(HWND window, POINT FAR* point) {
+void ScreenToClient(HWND window, POINT FAR* point) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr || point == nullptr) return;
   const POINT o = client_origin(*w);
@@ -89,7 +89,7 @@ void ScreenToClient(HWND window, POINT FAR* point) {
   point->y = static_cast<INT16>(point->y - o.y);
 }
 
-void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count) {
+void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count) noexcept {
   if (points == nullptr) return;
   POINT a{0, 0}, b{0, 0};
   if (from != 0) {
@@ -108,7 +108,7 @@ void MapWindowPoints(HWND from, HWND to, POINT FAR* points, UINT count) {
   }
 }
 
-HWND WindowFromPoint(POINT point) {
+HWND WindowFromPoint(POINT point) noexcept {
   return guarded<HWND>(0, [&]() -> HWND {
     int hit = HTNOWHERE;
     const HWND found = window_at(point, &hit);
@@ -116,7 +116,7 @@ HWND WindowFromPoint(POINT point) {
   });
 }
 
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
+HWND ChildWindowFromPoint(HWND parent, POINT point) noexcept {
   const Window* p = find_window(parent);
   if (p == nullptr) return 0;
   if (!(Rect{0, 0, p->client.width(), p->client.height()}).contains(point.x, point.y)) return 0;

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "class_registry.h"
 #include "dispatch.h"
 #include "guard.h"
 #include "message_spy.h"
 #include "nonclient.h"
 #include "system_brushes.h"
-#include "class_registry.h"
 #include "window_internal.h"
 
 namespace pnv::user {
@@ -69,11 +69,20 @@ LRESULT system_command(HWND handle, WPARAM wparam, LPARAM lparam) {
       run_move_loop(handle, (wparam & 0x000F) != 0,
                     POINT{static_cast<INT16>(LOWORD(lparam)), static_cast<INT16>(HIWORD(lparam))});
       return 0;
-    case SC_CLOSE: send(handle, WM_CLOSE, 0, 0); return 0;
-    case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(handle, SW_SHOWMAXIMIZED); return 0;
-    case SC_RESTORE: ShowWindow(handle, SW_RESTORE); return 0;
-    default: return 0;
+    case SC_CLOSE:
+      send(handle, WM_CLOSE, 0, 0);
+      return 0;
+    case SC_MINIMIZE:
+      ShowWindow(handle, SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      ShowWindow(handle, SW_SHOWMAXIMIZED);
+      return 0;
+    case SC_RESTORE:
+      ShowWindow(handle, SW_RESTORE);
+      return 0;
+    default:
+      return 0;
   }
 }
 
@@ -124,16 +133,23 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_NCLBUTTONDBLCLK:
       if (wparam == HTSYSMENU) send(handle, WM_SYSCOMMAND, SC_CLOSE, lparam);
       return 0;
-    case WM_PAINT: return paint_default(handle);
-    case WM_ERASEBKGND: return erase_background(handle, static_cast<HDC>(wparam));
+    case WM_PAINT:
+      return paint_default(handle);
+    case WM_ERASEBKGND:
+      return erase_background(handle, static_cast<HDC>(wparam));
     case WM_SETTEXT:
       w->text = lparam != 0 ? reinterpret_cast<const char*>(lparam) : "";
       if (has_caption(w->style) && is_shown(handle)) nc_paint(handle, active_window() == handle);
       return TRUE;
-    case WM_GETTEXT: return copy_text(*w, wparam, lparam);
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_CLOSE: DestroyWindow(handle); return 0;
-    case WM_SETCURSOR: return set_cursor(handle, wparam, lparam);
+    case WM_GETTEXT:
+      return copy_text(*w, wparam, lparam);
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+      DestroyWindow(handle);
+      return 0;
+    case WM_SETCURSOR:
+      return set_cursor(handle, wparam, lparam);
     case WM_MOUSEACTIVATE:
       if (w->is_child()) {
         const LRESULT parent = send(w->parent, WM_MOUSEACTIVATE, wparam, lparam);
@@ -149,7 +165,8 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_SETREDRAW:
       w->redraw_off = wparam == FALSE;
       return 0;
-    case WM_SYSCOMMAND: return system_command(handle, wparam, lparam);
+    case WM_SYSCOMMAND:
+      return system_command(handle, wparam, lparam);
     case WM_SYSKEYDOWN:
       if (wparam == VK_F4 && (HIWORD(lparam) & 0x2000) != 0) send(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
@@ -157,24 +174,30 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
       const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
       if (pos == nullptr) return 0;
       if ((pos->flags & SWP_NOSIZE) == 0 || (pos->flags & SWP_FRAMECHANGED) != 0)
-        send(handle, WM_SIZE, w->minimized ? SIZE_MINIMIZED : w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+        send(handle, WM_SIZE,
+             w->minimized   ? SIZE_MINIMIZED
+             : w->maximized ? SIZE_MAXIMIZED
+                            : SIZE_RESTORED,
              MAKELPARAM(w->client.width(), w->client.height()));
       w = find_window(handle);
       if (w != nullptr && (pos->flags & SWP_NOMOVE) == 0)
         send(handle, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
       return 0;
     }
-    case WM_CTLCOLOR: return ctl_colour(static_cast<HDC>(wparam), HIWORD(lparam));
+    case WM_CTLCOLOR:
+      return ctl_colour(static_cast<HDC>(wparam), HIWORD(lparam));
     case WM_QUERYENDSESSION:
-    case WM_QUERYOPEN: return TRUE;
-    default: return 0;
+    case WM_QUERYOPEN:
+      return TRUE;
+    default:
+      return 0;
   }
 }
 
 }  // namespace
 }  // namespace pnv::user
 
-extern "C" LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return pnv::user::guarded<LRESULT>(0, [&] {
     pnv::user::spy_note(PNV_SPY_DEFAULT, window, message, wparam, lparam);
     return pnv::user::def_window_proc(window, message, wparam, lparam);

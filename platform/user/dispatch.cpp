@@ -34,11 +34,11 @@ using namespace pnv::user;
 
 extern "C" {
 
-LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return guarded<LRESULT>(0, [&] { return send(window, message, wparam, lparam); });
 }
 
-BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     if (window != 0 && window != HWND_BROADCAST && find_window(window) == nullptr) return FALSE;
     MessageQueue& q = this_queue();
@@ -57,13 +57,13 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   });
 }
 
-void PostQuitMessage(int exit_code) {
+void PostQuitMessage(int exit_code) noexcept {
   MessageQueue& q = this_queue();
   q.quit = true;
   q.quit_code = exit_code;
 }
 
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return guarded<LRESULT>(0, [&]() -> LRESULT {
     const WNDPROC proc = resolve_procedure(procedure);
     if (proc == nullptr) return 0;
@@ -71,7 +71,7 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wpar
   });
 }
 
-LRESULT DispatchMessage(const MSG FAR* msg) {
+LRESULT DispatchMessage(const MSG FAR* msg) noexcept {
   return guarded<LRESULT>(0, [&]() -> LRESULT {
     if (msg == nullptr) return 0;
     if (msg->message == WM_TIMER && msg->lParam != 0) {
@@ -88,12 +88,11 @@ LRESULT DispatchMessage(const MSG FAR* msg) {
   });
 }
 
-BOOL InSendMessage(void) { return this_queue().send_depth > 0 ? TRUE : FALSE; }
+BOOL InSendMessage(void) noexcept { return this_queue().send_depth > 0 ? TRUE : FALSE; }
 
-void ReplyMessage(LRESULT) {
+void ReplyMessage(LRESULT) noexcept {
   // One thread, one queue: a sent message's sender is waiting on the same
   // stack, so there is no one to reply to early.
 }
 
 }  // extern "C"
-

@@ -124,13 +124,13 @@ using namespace pnv::user;
 
 extern "C" {
 
-HWND SetFocus(HWND window) {
+HWND SetFocus(HWND window) noexcept {
   return guarded<HWND>(0, [&] { return set_focus(window); });
 }
 
-HWND GetFocus(void) { return t_owners.focus; }
+HWND GetFocus(void) noexcept { return t_owners.focus; }
 
-HWND SetActiveWindow(HWND window) {
+HWND SetActiveWindow(HWND window) noexcept {
   return guarded<HWND>(0, [&]() -> HWND {
     const Window* w = find_window(window);
     if (w == nullptr || w->is_child()) return 0;
@@ -140,9 +140,9 @@ HWND SetActiveWindow(HWND window) {
   });
 }
 
-HWND GetActiveWindow(void) { return t_owners.active; }
+HWND GetActiveWindow(void) noexcept { return t_owners.active; }
 
-HWND SetCapture(HWND window) {
+HWND SetCapture(HWND window) noexcept {
   return guarded<HWND>(0, [&]() -> HWND {
     if (find_window(window) == nullptr) return 0;
     const HWND old = t_owners.capture;
@@ -152,8 +152,8 @@ HWND SetCapture(HWND window) {
   });
 }
 
-void ReleaseCapture(void) { t_owners.capture = 0; }
+void ReleaseCapture(void) noexcept { t_owners.capture = 0; }
 
-HWND GetCapture(void) { return t_owners.capture; }
+HWND GetCapture(void) noexcept { return t_owners.capture; }
 
 }  // extern "C"

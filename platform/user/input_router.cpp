@@ -6,8 +6,8 @@
 #include "class_registry.h"
 #include "clock.h"
 #include "dispatch.h"
-#include "guard.h"
 #include "display_input.h"
+#include "guard.h"
 #include "input_driver.h"
 #include "keyboard_layout.h"
 #include "message_pump.h"
@@ -52,7 +52,9 @@ void on_input(const display::InputEvent& e) {
   raw.time = pnv::clock::now();
   raw.mouse_keys = mouse_keys();
   switch (e.kind) {
-    case display::InputEvent::Kind::kMove: raw.kind = RawInput::Kind::kMouseMove; break;
+    case display::InputEvent::Kind::kMove:
+      raw.kind = RawInput::Kind::kMouseMove;
+      break;
     case display::InputEvent::Kind::kButton:
       raw.kind = RawInput::Kind::kMouseButton;
       t_async.keys[kButtonVk[e.button]] = e.down ? 0x81 : static_cast<BYTE>(t_async.keys[kButtonVk[e.button]] & 0x01);
@@ -61,7 +63,9 @@ void on_input(const display::InputEvent& e) {
       raw.kind = RawInput::Kind::kKey;
       t_async.keys[e.key & 0xFF] = e.down ? 0x81 : static_cast<BYTE>(t_async.keys[e.key & 0xFF] & 0x01);
       break;
-    case display::InputEvent::Kind::kChar: raw.kind = RawInput::Kind::kChar; break;
+    case display::InputEvent::Kind::kChar:
+      raw.kind = RawInput::Kind::kChar;
+      break;
   }
   queue_input(raw);
 }
@@ -83,8 +87,8 @@ void set_key(MessageQueue& q, UINT vk, bool down) {
 
 bool is_double_click(MessageQueue& q, const RawInput& raw, HWND target, bool client) {
   const Window* w = find_window(target);
-  const bool class_wants = !client || (w != nullptr && w->window_class != nullptr &&
-                                       (w->window_class->style & CS_DBLCLKS) != 0);
+  const bool class_wants =
+      !client || (w != nullptr && w->window_class != nullptr && (w->window_class->style & CS_DBLCLKS) != 0);
   const bool near = std::abs(raw.x - q.last_click_x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                     std::abs(raw.y - q.last_click_y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
   const bool soon = raw.time - q.last_click_time <= GetDoubleClickTime();
@@ -216,7 +220,7 @@ namespace display = pnv::display;
 
 extern "C" {
 
-BOOL TranslateMessage(const MSG FAR* msg) {
+BOOL TranslateMessage(const MSG FAR* msg) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
     const MessageQueue& q = this_queue();
@@ -236,24 +240,24 @@ BOOL TranslateMessage(const MSG FAR* msg) {
   });
 }
 
-int GetKeyState(int virtual_key) {
+int GetKeyState(int virtual_key) noexcept {
   const BYTE k = this_queue().keys[static_cast<size_t>(virtual_key) & 0xFF];
   return static_cast<INT16>(((k & 0x80) != 0 ? 0x8000 : 0) | (k & 0x01));
 }
 
-int GetAsyncKeyState(int virtual_key) {
+int GetAsyncKeyState(int virtual_key) noexcept {
   BYTE& k = t_async.keys[static_cast<size_t>(virtual_key) & 0xFF];
   const int result = static_cast<INT16>(((k & 0x80) != 0 ? 0x8000 : 0) | (k & 0x01));
   k &= 0x80;
   return result;
 }
 
-void GetCursorPos(POINT FAR* point) {
+void GetCursorPos(POINT FAR* point) noexcept {
   if (point == nullptr) return;
   const display::PointerPosition p = display::pointer_position();
   *point = POINT{static_cast<INT16>(p.x), static_cast<INT16>(p.y)};
 }
 
-void SetCursorPos(int x, int y) { PnvInputMouseMove(x, y); }
+void SetCursorPos(int x, int y) noexcept { PnvInputMouseMove(x, y); }
 
 }  // extern "C"

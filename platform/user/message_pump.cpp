@@ -73,14 +73,14 @@ using namespace pnv::user;
 
 extern "C" {
 
-BOOL PeekMessage(MSG FAR* msg, HWND window, UINT first, UINT last, UINT remove) {
+BOOL PeekMessage(MSG FAR* msg, HWND window, UINT first, UINT last, UINT remove) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     if (msg == nullptr) return FALSE;
     return peek(*msg, MessageFilter{window, first, last}, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
   });
 }
 
-BOOL GetMessage(MSG FAR* msg, HWND window, UINT first, UINT last) {
+BOOL GetMessage(MSG FAR* msg, HWND window, UINT first, UINT last) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     if (msg == nullptr) return FALSE;
     const MessageFilter filter{window, first, last};
@@ -96,7 +96,7 @@ BOOL GetMessage(MSG FAR* msg, HWND window, UINT first, UINT last) {
   });
 }
 
-void WaitMessage(void) {
+void WaitMessage(void) noexcept {
   guarded_void([] {
     MSG msg;
     const MessageFilter all{};
@@ -106,8 +106,8 @@ void WaitMessage(void) {
   });
 }
 
-DWORD GetMessagePos(void) { return this_queue().last_pos; }
+DWORD GetMessagePos(void) noexcept { return this_queue().last_pos; }
 
-LONG GetMessageTime(void) { return this_queue().last_time; }
+LONG GetMessageTime(void) noexcept { return this_queue().last_time; }
 
 }  // extern "C"

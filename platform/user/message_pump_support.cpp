@@ -21,7 +21,7 @@ bool to_dialog(MSG& msg) {
 
 extern "C" {
 
-DWORD PnvPumpMessages(DWORD max) {
+DWORD PnvPumpMessages(DWORD max) noexcept {
   return pnv::user::guarded<DWORD>(0, [&]() -> DWORD {
     DWORD taken = 0;
     MSG msg;
@@ -39,10 +39,10 @@ DWORD PnvPumpMessages(DWORD max) {
   });
 }
 
-void PnvPumpAddDialog(HWND dialog) {
+void PnvPumpAddDialog(HWND dialog) noexcept {
   if (std::find(t_dialogs.begin(), t_dialogs.end(), dialog) == t_dialogs.end()) t_dialogs.push_back(dialog);
 }
 
-void PnvPumpRemoveDialog(HWND dialog) { std::erase(t_dialogs, dialog); }
+void PnvPumpRemoveDialog(HWND dialog) noexcept { std::erase(t_dialogs, dialog); }
 
 }  // extern "C"

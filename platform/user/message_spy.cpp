@@ -28,20 +28,20 @@ void spy_note(UINT kind, HWND window, UINT message, WPARAM wparam, LPARAM lparam
 
 extern "C" {
 
-void PnvSpyStart(void) {
+void PnvSpyStart(void) noexcept {
   pnv::user::t_spy.records.clear();
   pnv::user::t_spy.running = true;
 }
 
-DWORD PnvSpyRead(PNVSPYRECORD* out, DWORD max) {
+DWORD PnvSpyRead(PNVSPYRECORD* out, DWORD max) noexcept {
   const auto& records = pnv::user::t_spy.records;
   if (out != nullptr) std::copy_n(records.begin(), std::min<size_t>(max, records.size()), out);
   return static_cast<DWORD>(records.size());
 }
 
-void PnvSpyClear(void) { pnv::user::t_spy.records.clear(); }
+void PnvSpyClear(void) noexcept { pnv::user::t_spy.records.clear(); }
 
-void PnvSpyStop(void) {
+void PnvSpyStop(void) noexcept {
   pnv::user::t_spy.running = false;
   pnv::user::t_spy.records.clear();
 }

@@ -54,6 +54,6 @@ bool wait_for_input() {
 
 }  // namespace pnv::user
 
-extern "C" void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context) {
+extern "C" void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context) noexcept {
   pnv::user::t_idle = pnv::user::IdleHook{hook, hook != nullptr ? context : nullptr};
 }

@@ -58,13 +58,26 @@ void run_move_loop(HWND window, bool by_mouse, POINT start) {
           case WM_SYSKEYDOWN: {
             const int step = 8;
             switch (msg.wParam) {
-              case VK_LEFT: pointer.x = static_cast<INT16>(pointer.x - step); break;
-              case VK_RIGHT: pointer.x = static_cast<INT16>(pointer.x + step); break;
-              case VK_UP: pointer.y = static_cast<INT16>(pointer.y - step); break;
-              case VK_DOWN: pointer.y = static_cast<INT16>(pointer.y + step); break;
-              case VK_RETURN: finished = true; return true;
-              case VK_ESCAPE: finished = cancelled = true; return true;
-              default: return true;
+              case VK_LEFT:
+                pointer.x = static_cast<INT16>(pointer.x - step);
+                break;
+              case VK_RIGHT:
+                pointer.x = static_cast<INT16>(pointer.x + step);
+                break;
+              case VK_UP:
+                pointer.y = static_cast<INT16>(pointer.y - step);
+                break;
+              case VK_DOWN:
+                pointer.y = static_cast<INT16>(pointer.y + step);
+                break;
+              case VK_RETURN:
+                finished = true;
+                return true;
+              case VK_ESCAPE:
+                finished = cancelled = true;
+                return true;
+              default:
+                return true;
             }
             move_outline_to(pointer.x, pointer.y);
             return true;
@@ -77,7 +90,8 @@ void run_move_loop(HWND window, bool by_mouse, POINT start) {
           case WM_RBUTTONDOWN:
           case WM_RBUTTONUP:
             return true;
-          default: return false;
+          default:
+            return false;
         }
       });
   invert_outline(outline);
@@ -87,7 +101,8 @@ void run_move_loop(HWND window, bool by_mouse, POINT start) {
   // Back to the parent's coordinates.
   const int dx = outline.left - origin.left;
   const int dy = outline.top - origin.top;
-  if (dx != 0 || dy != 0) MoveWindow(window, w->rect.left + dx, w->rect.top + dy, w->rect.width(), w->rect.height(), TRUE);
+  if (dx != 0 || dy != 0)
+    MoveWindow(window, w->rect.left + dx, w->rect.top + dy, w->rect.width(), w->rect.height(), TRUE);
 }
 
 }  // namespace pnv::user

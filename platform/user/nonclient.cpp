@@ -19,10 +19,14 @@ int metric(int index) { return GetSystemMetrics(index); }
 
 int frame_width(FrameKind kind) {
   switch (kind) {
-    case FrameKind::kThick: return metric(SM_CXFRAME);
-    case FrameKind::kDialog: return metric(SM_CXDLGFRAME);
-    case FrameKind::kBorder: return metric(SM_CXBORDER);
-    default: return 0;
+    case FrameKind::kThick:
+      return metric(SM_CXFRAME);
+    case FrameKind::kDialog:
+      return metric(SM_CXDLGFRAME);
+    case FrameKind::kBorder:
+      return metric(SM_CXBORDER);
+    default:
+      return 0;
   }
 }
 
@@ -102,8 +106,8 @@ int nc_hit_test(const Window& w, POINT screen) {
   const int y = screen.y - outer.top;
   const FrameLayout l = frame_layout(w);
   const FrameKind kind = frame_kind(w.style, w.ex_style);
-  if (kind == FrameKind::kThick && (x < l.frame || y < l.frame || x >= outer.width() - l.frame ||
-                                    y >= outer.height() - l.frame)) {
+  if (kind == FrameKind::kThick &&
+      (x < l.frame || y < l.frame || x >= outer.width() - l.frame || y >= outer.height() - l.frame)) {
     const int corner = metric(SM_CXSIZE);
     const bool left = x < corner, right = x >= outer.width() - corner;
     const bool top = y < corner, bottom = y >= outer.height() - corner;
@@ -145,7 +149,9 @@ void paint_frame(HDC dc, const Window& w, FrameKind kind, int f, bool active) {
   if (kind == FrameKind::kThick) {
     // The sizing frame's corner marks.
     const int c = GetSystemMetrics(SM_CXSIZE) + 1;
-    auto tick = [&](int x, int y, int wdt, int hgt) { style::fill(dc, Rect{x, y, x + wdt, y + hgt}, COLOR_WINDOWFRAME); };
+    auto tick = [&](int x, int y, int wdt, int hgt) {
+      style::fill(dc, Rect{x, y, x + wdt, y + hgt}, COLOR_WINDOWFRAME);
+    };
     tick(c, 0, 1, f);
     tick(all.right - c - 1, 0, 1, f);
     tick(c, all.bottom - f, 1, f);

@@ -18,8 +18,8 @@ bool has_caption(DWORD style);
 
 // Window-relative rectangles of the parts.
 struct FrameLayout {
-  Rect caption;      // the caption bar, empty without one
-  Rect system_box;   // the system-menu box, empty without WS_SYSMENU
+  Rect caption;     // the caption bar, empty without one
+  Rect system_box;  // the system-menu box, empty without WS_SYSMENU
   Rect minimize_box;
   Rect maximize_box;
   Rect menu_bar;

@@ -10,7 +10,7 @@ using namespace pnv::user;
 
 extern "C" {
 
-HDC BeginPaint(HWND window, PAINTSTRUCT FAR* paint) {
+HDC BeginPaint(HWND window, PAINTSTRUCT FAR* paint) noexcept {
   return guarded<HDC>(0, [&]() -> HDC {
     Window* w = find_window(window);
     if (w == nullptr || paint == nullptr) return 0;
@@ -41,14 +41,14 @@ HDC BeginPaint(HWND window, PAINTSTRUCT FAR* paint) {
   });
 }
 
-void EndPaint(HWND window, const PAINTSTRUCT FAR* paint) {
+void EndPaint(HWND window, const PAINTSTRUCT FAR* paint) noexcept {
   guarded_void([&] {
     if (paint != nullptr && paint->hdc != 0) pnv::gdi::release_window_dc(paint->hdc);
     caret_show_after_paint(window);
   });
 }
 
-HDC GetDC(HWND window) {
+HDC GetDC(HWND window) noexcept {
   return guarded<HDC>(0, [&]() -> HDC {
     if (window == 0) {
       const Rect screen{0, 0, PnvDisplayWidth(), PnvDisplayHeight()};
@@ -60,7 +60,7 @@ HDC GetDC(HWND window) {
   });
 }
 
-HDC GetWindowDC(HWND window) {
+HDC GetWindowDC(HWND window) noexcept {
   return guarded<HDC>(0, [&]() -> HDC {
     if (window == 0) return GetDC(0);
     const Window* w = find_window(window);
@@ -69,7 +69,7 @@ HDC GetWindowDC(HWND window) {
   });
 }
 
-int ReleaseDC(HWND, HDC dc) {
+int ReleaseDC(HWND, HDC dc) noexcept {
   return guarded<int>(0, [&] { return pnv::gdi::release_window_dc(dc) ? 1 : 0; });
 }
 

@@ -72,7 +72,7 @@ using namespace pnv::user;
 
 extern "C" {
 
-void InvalidateRect(HWND window, const RECT FAR* rect, BOOL erase) {
+void InvalidateRect(HWND window, const RECT FAR* rect, BOOL erase) noexcept {
   guarded_void([&] {
     if (window == 0) window = desktop_handle();
     const Window* w = find_window(window);
@@ -82,7 +82,7 @@ void InvalidateRect(HWND window, const RECT FAR* rect, BOOL erase) {
   });
 }
 
-void InvalidateRgn(HWND window, HRGN region, BOOL erase) {
+void InvalidateRgn(HWND window, HRGN region, BOOL erase) noexcept {
   guarded_void([&] {
     const Window* w = find_window(window);
     if (w == nullptr) return;
@@ -94,7 +94,7 @@ void InvalidateRgn(HWND window, HRGN region, BOOL erase) {
   });
 }
 
-void ValidateRect(HWND window, const RECT FAR* rect) {
+void ValidateRect(HWND window, const RECT FAR* rect) noexcept {
   guarded_void([&] {
     if (rect == nullptr) {
       validate_region(window, nullptr);
@@ -105,15 +105,15 @@ void ValidateRect(HWND window, const RECT FAR* rect) {
   });
 }
 
-void ValidateRgn(HWND window, HRGN region) {
+void ValidateRgn(HWND window, HRGN region) noexcept {
   guarded_void([&] { validate_region(window, region != 0 ? region_of(region) : nullptr); });
 }
 
-void UpdateWindow(HWND window) {
+void UpdateWindow(HWND window) noexcept {
   guarded_void([&] { update_now(window); });
 }
 
-BOOL GetUpdateRect(HWND window, RECT FAR* rect, BOOL erase) {
+BOOL GetUpdateRect(HWND window, RECT FAR* rect, BOOL erase) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     Window* w = find_window(window);
     if (w == nullptr) return FALSE;
@@ -125,7 +125,7 @@ BOOL GetUpdateRect(HWND window, RECT FAR* rect, BOOL erase) {
   });
 }
 
-int GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
+int GetUpdateRgn(HWND window, HRGN region, BOOL erase) noexcept {
   return guarded<int>(ERROR, [&]() -> int {
     Window* w = find_window(window);
     Region* out = region_of(region);

@@ -12,18 +12,18 @@ BOOL g_swapped = FALSE;
 
 extern "C" {
 
-UINT GetDoubleClickTime(void) { return g_double_click_ms; }
+UINT GetDoubleClickTime(void) noexcept { return g_double_click_ms; }
 
-void SetDoubleClickTime(UINT milliseconds) { g_double_click_ms = milliseconds == 0 ? 500 : milliseconds; }
+void SetDoubleClickTime(UINT milliseconds) noexcept { g_double_click_ms = milliseconds == 0 ? 500 : milliseconds; }
 
-int ShowCursor(BOOL show) { return show ? ++g_show_count : --g_show_count; }
+int ShowCursor(BOOL show) noexcept { return show ? ++g_show_count : --g_show_count; }
 
-void ClipCursor(const RECT FAR*) {
+void ClipCursor(const RECT FAR*) noexcept {
   // The headless pointer goes where the input driver puts it; a live window
   // cannot confine the host's pointer either.
 }
 
-BOOL SwapMouseButton(BOOL swap) {
+BOOL SwapMouseButton(BOOL swap) noexcept {
   const BOOL old = g_swapped;
   g_swapped = swap;
   return old;

@@ -72,11 +72,11 @@ bool is_token_value(LONG value) { return in_range(static_cast<uintptr_t>(static_
 
 extern "C" {
 
-LONG PnvProcToken(FARPROC procedure) {
+LONG PnvProcToken(FARPROC procedure) noexcept {
   return pnv::user::guarded<LONG>(0, [&] { return pnv::user::token_of(pnv::user::bits_of(procedure)); });
 }
 
-FARPROC PnvProcFromToken(LONG token_or_pointer_bits) {
+FARPROC PnvProcFromToken(LONG token_or_pointer_bits) noexcept {
   // A LONG holds only tokens; anything else is no procedure value.
   if (!pnv::user::is_token_value(token_or_pointer_bits)) return nullptr;
   return reinterpret_cast<FARPROC>(

@@ -38,7 +38,8 @@ using namespace pnv::user;
 
 extern "C" {
 
-BOOL ScrollDC(HDC dc, int dx, int dy, const RECT FAR* scroll, const RECT FAR* clip, HRGN update, RECT FAR* update_rect) {
+BOOL ScrollDC(HDC dc, int dx, int dy, const RECT FAR* scroll, const RECT FAR* clip, HRGN update,
+              RECT FAR* update_rect) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     RECT box;
     if (GetClipBox(dc, &box) == ERROR) return FALSE;
@@ -54,7 +55,7 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT FAR* scroll, const RECT FAR* cl
   });
 }
 
-void ScrollWindow(HWND window, int dx, int dy, const RECT FAR* scroll, const RECT FAR* clip) {
+void ScrollWindow(HWND window, int dx, int dy, const RECT FAR* scroll, const RECT FAR* clip) noexcept {
   guarded_void([&] {
     Window* w = find_window(window);
     if (w == nullptr) return;
@@ -81,11 +82,12 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT FAR* scroll, const REC
       }
     }
     const Rect origin = client_on_screen(*w);
-    for (const Rect& r : uncovered.rects()) expose(window, pnv::raster::offset(r, origin.left, origin.top), true, false);
+    for (const Rect& r : uncovered.rects())
+      expose(window, pnv::raster::offset(r, origin.left, origin.top), true, false);
   });
 }
 
-void DrawFocusRect(HDC dc, const RECT FAR* rect) {
+void DrawFocusRect(HDC dc, const RECT FAR* rect) noexcept {
   guarded_void([&] {
     if (rect != nullptr) style::focus_rect(dc, from(*rect));
   });

@@ -89,10 +89,18 @@ void arrow(HDC dc, const Rect& r, Arrow direction, int colour_index) {
     // Row i of the triangle, from its tip.
     const int half = i;
     switch (direction) {
-      case Arrow::kUp: bar(dc, cx - half, cy - height / 2 + i, 2 * half + 1, 1, colour_index); break;
-      case Arrow::kDown: bar(dc, cx - half, cy + (height - 1) / 2 - i, 2 * half + 1, 1, colour_index); break;
-      case Arrow::kLeft: bar(dc, cx - height / 2 + i, cy - half, 1, 2 * half + 1, colour_index); break;
-      case Arrow::kRight: bar(dc, cx + (height - 1) / 2 - i, cy - half, 1, 2 * half + 1, colour_index); break;
+      case Arrow::kUp:
+        bar(dc, cx - half, cy - height / 2 + i, 2 * half + 1, 1, colour_index);
+        break;
+      case Arrow::kDown:
+        bar(dc, cx - half, cy + (height - 1) / 2 - i, 2 * half + 1, 1, colour_index);
+        break;
+      case Arrow::kLeft:
+        bar(dc, cx - height / 2 + i, cy - half, 1, 2 * half + 1, colour_index);
+        break;
+      case Arrow::kRight:
+        bar(dc, cx + (height - 1) / 2 - i, cy - half, 1, 2 * half + 1, colour_index);
+        break;
     }
   }
 }

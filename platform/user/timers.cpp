@@ -69,7 +69,7 @@ using namespace pnv::user;
 
 extern "C" {
 
-UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback) {
+UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback) noexcept {
   return guarded<UINT>(0, [&]() -> UINT {
     if (window != 0 && find_window(window) == nullptr) return 0;
     MessageQueue& q = this_queue();
@@ -89,21 +89,23 @@ UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback) {
       id = q.next_timer_id++;
       if (q.next_timer_id == 0) q.next_timer_id = 1;
     }
-    q.timers.push_back(Timer{window, id, effective_elapse(elapse), plain, pnv::clock::now() + effective_elapse(elapse)});
+    q.timers.push_back(
+        Timer{window, id, effective_elapse(elapse), plain, pnv::clock::now() + effective_elapse(elapse)});
     ++g_live_timers;
     return window != 0 ? (id != 0 ? id : 1) : id;
   });
 }
 
-BOOL KillTimer(HWND window, UINT id) {
+BOOL KillTimer(HWND window, UINT id) noexcept {
   auto& timers = this_queue().timers;
-  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
+  auto it =
+      std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
   if (it == timers.end()) return FALSE;
   timers.erase(it);
   --g_live_timers;
   return TRUE;
 }
 
-DWORD PnvTimerCount(void) { return g_live_timers; }
+DWORD PnvTimerCount(void) noexcept { return g_live_timers; }
 
 }  // extern "C"

@@ -50,8 +50,7 @@ void expose(HWND handle, const Rect& area, bool erase, bool into_children) {
   const Rect inner = raster::intersect(outer, client);
   if (!(inner == outer)) w->frame_pending = true;
   if (!inner.empty()) {
-    w->update = Region::combine(w->update, Region(raster::offset(inner, -client.left, -client.top)),
-                                Region::Op::kOr);
+    w->update = Region::combine(w->update, Region(raster::offset(inner, -client.left, -client.top)), Region::Op::kOr);
     if (erase) w->erase_pending = true;
   }
   if ((w->style & WS_CLIPCHILDREN) != 0 && !into_children) return;

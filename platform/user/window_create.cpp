@@ -76,8 +76,7 @@ bool destroy_window(HWND handle) {
   w = find_window(handle);
   if (w == nullptr) return true;
   if (w->visible_bit()) {
-    set_window_pos(handle, 0, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    set_window_pos(handle, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   capture_window_gone(handle);
   focus_window_gone(handle);
@@ -129,7 +128,14 @@ HWND create_window(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD 
   ++wc->windows;
   Window* self = find_window(handle);
   Window* p = find_window(self->parent);
-  p->children.insert(p->children.begin(), handle);
+  // A new top-level window goes on top; a new child goes below its
+  // siblings, so that children made one after the other (a dialog's
+  // controls) lie in the order they were made, first on top.
+  if (self->is_child()) {
+    p->children.push_back(handle);
+  } else {
+    p->children.insert(p->children.begin(), handle);
+  }
 
   CREATESTRUCT cs{};
   cs.lpCreateParams = param;
@@ -171,9 +177,7 @@ HWND create_window(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD 
     send(self->parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(handle, self->id));
   if (show && find_window(handle) != nullptr) {
     const DWORD s = find_window(handle)->style;
-    ShowWindow(handle, (s & WS_MINIMIZE) != 0   ? SW_SHOWMINIMIZED
-                       : (s & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED
-                                                : SW_SHOW);
+    ShowWindow(handle, (s & WS_MINIMIZE) != 0 ? SW_SHOWMINIMIZED : (s & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : SW_SHOW);
   }
   return find_window(handle) != nullptr ? handle : 0;
 }
@@ -185,21 +189,21 @@ using namespace pnv::user;
 extern "C" {
 
 HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu, HINSTANCE instance, void FAR* param) {
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, void FAR* param) noexcept {
   return guarded<HWND>(0, [&] {
     return create_window(ex_style, class_name, window_name, style, x, y, width, height, parent, menu, instance, param);
   });
 }
 
-HWND CreateWindow(LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menu, HINSTANCE instance, void FAR* param) {
+HWND CreateWindow(LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, void FAR* param) noexcept {
   return CreateWindowEx(0, class_name, window_name, style, x, y, width, height, parent, menu, instance, param);
 }
 
-BOOL DestroyWindow(HWND window) {
+BOOL DestroyWindow(HWND window) noexcept {
   return guarded<BOOL>(FALSE, [&] { return destroy_window(window) ? TRUE : FALSE; });
 }
 
-DWORD PnvWindowCount(void) { return window_count(); }
+DWORD PnvWindowCount(void) noexcept { return window_count(); }
 
 }  // extern "C"

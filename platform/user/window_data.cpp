@@ -42,22 +42,26 @@ using namespace pnv::user;
 
 extern "C" {
 
-LONG GetWindowLong(HWND window, int index) {
+LONG GetWindowLong(HWND window, int index) noexcept {
   return guarded<LONG>(0, [&]() -> LONG {
     const Window* w = find_window(window);
     if (w == nullptr) return 0;
     switch (index) {
-      case GWL_WNDPROC: return procedure_token(w->proc);
-      case GWL_STYLE: return static_cast<LONG>(w->style);
-      case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
-      default: break;
+      case GWL_WNDPROC:
+        return procedure_token(w->proc);
+      case GWL_STYLE:
+        return static_cast<LONG>(w->style);
+      case GWL_EXSTYLE:
+        return static_cast<LONG>(w->ex_style);
+      default:
+        break;
     }
     if (in_extra(*w, index, 4)) return read_extra<LONG>(*w, index);
     return 0;
   });
 }
 
-LONG SetWindowLong(HWND window, int index, LONG value) {
+LONG SetWindowLong(HWND window, int index, LONG value) noexcept {
   return guarded<LONG>(0, [&]() -> LONG {
     Window* w = find_window(window);
     if (w == nullptr) return 0;
@@ -66,7 +70,8 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
         // A LONG holds a procedure token only; a truncated pointer would
         // crash the next message, so it is refused.
         if (!is_token_value(value)) return 0;
-        const WNDPROC next = resolve_procedure(reinterpret_cast<WNDPROC>(static_cast<uintptr_t>(static_cast<DWORD>(value))));
+        const WNDPROC next =
+            resolve_procedure(reinterpret_cast<WNDPROC>(static_cast<uintptr_t>(static_cast<DWORD>(value))));
         if (next == nullptr) return 0;
         const LONG old = procedure_token(w->proc);
         w->proc = next;
@@ -82,31 +87,35 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
         w->ex_style = static_cast<DWORD>(value);
         return old;
       }
-      default: break;
+      default:
+        break;
     }
     if (!in_extra(*w, index, 4)) return 0;
     // A dialog's procedure slot takes tokens only, like GWL_WNDPROC.
-    if (index == DWL_DLGPROC && w->is_dialog && value != 0 && PnvProcFromToken(value) == nullptr)
-      return 0;
+    if (index == DWL_DLGPROC && w->is_dialog && value != 0 && PnvProcFromToken(value) == nullptr) return 0;
     const LONG old = read_extra<LONG>(*w, index);
     write_extra(*w, index, value);
     return old;
   });
 }
 
-WORD GetWindowWord(HWND window, int index) {
+WORD GetWindowWord(HWND window, int index) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWW_ID: return w->is_child() ? w->id : static_cast<WORD>(w->menu);
-    case GWW_HINSTANCE: return w->instance;
-    case GWW_HWNDPARENT: return w->is_child() ? w->parent : w->owner;
-    default: break;
+    case GWW_ID:
+      return w->is_child() ? w->id : static_cast<WORD>(w->menu);
+    case GWW_HINSTANCE:
+      return w->instance;
+    case GWW_HWNDPARENT:
+      return w->is_child() ? w->parent : w->owner;
+    default:
+      break;
   }
   return in_extra(*w, index, 2) ? read_extra<WORD>(*w, index) : 0;
 }
 
-WORD SetWindowWord(HWND window, int index, WORD value) {
+WORD SetWindowWord(HWND window, int index, WORD value) noexcept {
   Window* w = find_window(window);
   if (w == nullptr) return 0;
   WORD old = 0;
@@ -124,7 +133,8 @@ WORD SetWindowWord(HWND window, int index, WORD value) {
       old = w->owner;
       w->owner = value;
       return old;
-    default: break;
+    default:
+      break;
   }
   if (!in_extra(*w, index, 2)) return 0;
   old = read_extra<WORD>(*w, index);
@@ -132,7 +142,7 @@ WORD SetWindowWord(HWND window, int index, WORD value) {
   return old;
 }
 
-BOOL SetProp(HWND window, LPCSTR name, HANDLE data) {
+BOOL SetProp(HWND window, LPCSTR name, HANDLE data) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     Window* w = find_window(window);
     if (w == nullptr || name == nullptr) return FALSE;
@@ -148,7 +158,7 @@ BOOL SetProp(HWND window, LPCSTR name, HANDLE data) {
   });
 }
 
-HANDLE GetProp(HWND window, LPCSTR name) {
+HANDLE GetProp(HWND window, LPCSTR name) noexcept {
   return guarded<HANDLE>(0, [&]() -> HANDLE {
     const Window* w = find_window(window);
     if (w == nullptr || name == nullptr) return 0;
@@ -159,7 +169,7 @@ HANDLE GetProp(HWND window, LPCSTR name) {
   });
 }
 
-HANDLE RemoveProp(HWND window, LPCSTR name) {
+HANDLE RemoveProp(HWND window, LPCSTR name) noexcept {
   return guarded<HANDLE>(0, [&]() -> HANDLE {
     Window* w = find_window(window);
     if (w == nullptr || name == nullptr) return 0;
@@ -175,7 +185,7 @@ HANDLE RemoveProp(HWND window, LPCSTR name) {
   });
 }
 
-int GetWindowText(HWND window, LPSTR buffer, int size) {
+int GetWindowText(HWND window, LPSTR buffer, int size) noexcept {
   return guarded<int>(0, [&]() -> int {
     if (buffer == nullptr || size <= 0 || find_window(window) == nullptr) return 0;
     buffer[0] = '\0';
@@ -183,11 +193,11 @@ int GetWindowText(HWND window, LPSTR buffer, int size) {
   });
 }
 
-void SetWindowText(HWND window, LPCSTR text) {
+void SetWindowText(HWND window, LPCSTR text) noexcept {
   guarded_void([&] { send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : "")); });
 }
 
-int GetWindowTextLength(HWND window) {
+int GetWindowTextLength(HWND window) noexcept {
   return guarded<int>(0, [&] { return static_cast<int>(send(window, WM_GETTEXTLENGTH, 0, 0)); });
 }
 

@@ -61,8 +61,13 @@ bool set_window_pos(HWND handle, HWND insert_after, int x, int y, int cx, int cy
   if ((flags & SWP_SHOWWINDOW) != 0 && visible_before) flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
   if ((flags & SWP_HIDEWINDOW) != 0 && !visible_before) flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
 
-  WINDOWPOS pos{handle, insert_after, static_cast<INT16>(x), static_cast<INT16>(y), static_cast<INT16>(cx),
-                static_cast<INT16>(cy), flags};
+  WINDOWPOS pos{handle,
+                insert_after,
+                static_cast<INT16>(x),
+                static_cast<INT16>(y),
+                static_cast<INT16>(cx),
+                static_cast<INT16>(cy),
+                flags};
   send(handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
   w = find_window(handle);
   if (w == nullptr) return false;
@@ -109,13 +114,12 @@ using namespace pnv::user;
 
 extern "C" {
 
-BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags) {
-  return guarded<BOOL>(FALSE, [&] {
-    return set_window_pos(window, insert_after, x, y, width, height, flags) ? TRUE : FALSE;
-  });
+BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags) noexcept {
+  return guarded<BOOL>(FALSE,
+                       [&] { return set_window_pos(window, insert_after, x, y, width, height, flags) ? TRUE : FALSE; });
 }
 
-void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) noexcept {
   guarded_void([&] {
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW);
     if (!set_window_pos(window, 0, x, y, width, height, flags)) return;
@@ -124,10 +128,9 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
   });
 }
 
-BOOL BringWindowToTop(HWND window) {
-  return guarded<BOOL>(FALSE, [&] {
-    return set_window_pos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) ? TRUE : FALSE;
-  });
+BOOL BringWindowToTop(HWND window) noexcept {
+  return guarded<BOOL>(
+      FALSE, [&] { return set_window_pos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) ? TRUE : FALSE; });
 }
 
 }  // extern "C"

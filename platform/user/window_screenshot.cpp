@@ -3,7 +3,7 @@
 #include "guard.h"
 #include "window.h"
 
-extern "C" BOOL PnvDisplayScreenshotWindow(const char* host_path, HANDLE window) {
+extern "C" BOOL PnvDisplayScreenshotWindow(const char* host_path, HANDLE window) noexcept {
   return pnv::user::guarded<BOOL>(FALSE, [&]() -> BOOL {
     const pnv::user::Window* w = pnv::user::find_window(window);
     if (w == nullptr || host_path == nullptr) return FALSE;

@@ -104,7 +104,8 @@ bool show_window(HWND handle, int command) {
     case SW_SHOW:
     case SW_SHOWNA:
       announce(true);
-      set_window_pos(handle, 0, 0, 0, 0, 0, kKeep | SWP_SHOWWINDOW | (command == SW_SHOWNA ? SWP_NOACTIVATE : activate));
+      set_window_pos(handle, 0, 0, 0, 0, 0,
+                     kKeep | SWP_SHOWWINDOW | (command == SW_SHOWNA ? SWP_NOACTIVATE : activate));
       break;
     default:
       return false;
@@ -119,11 +120,11 @@ using namespace pnv::user;
 
 extern "C" {
 
-BOOL ShowWindow(HWND window, int command) {
+BOOL ShowWindow(HWND window, int command) noexcept {
   return guarded<BOOL>(FALSE, [&] { return show_window(window, command) ? TRUE : FALSE; });
 }
 
-BOOL EnableWindow(HWND window, BOOL enable) {
+BOOL EnableWindow(HWND window, BOOL enable) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     Window* w = find_window(window);
     if (w == nullptr) return FALSE;
@@ -142,26 +143,28 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   });
 }
 
-BOOL IsWindow(HWND window) { return find_window(window) != nullptr && window != desktop_handle() ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) noexcept {
+  return find_window(window) != nullptr && window != desktop_handle() ? TRUE : FALSE;
+}
 
-BOOL IsWindowVisible(HWND window) { return is_shown(window) ? TRUE : FALSE; }
+BOOL IsWindowVisible(HWND window) noexcept { return is_shown(window) ? TRUE : FALSE; }
 
-BOOL IsWindowEnabled(HWND window) {
+BOOL IsWindowEnabled(HWND window) noexcept {
   const Window* w = find_window(window);
   return w != nullptr && (w->style & WS_DISABLED) == 0 ? TRUE : FALSE;
 }
 
-BOOL IsIconic(HWND window) {
+BOOL IsIconic(HWND window) noexcept {
   const Window* w = find_window(window);
   return w != nullptr && w->minimized ? TRUE : FALSE;
 }
 
-BOOL IsZoomed(HWND window) {
+BOOL IsZoomed(HWND window) noexcept {
   const Window* w = find_window(window);
   return w != nullptr && w->maximized ? TRUE : FALSE;
 }
 
-BOOL IsChild(HWND parent, HWND window) {
+BOOL IsChild(HWND parent, HWND window) noexcept {
   for (const Window* w = find_window(window); w != nullptr && w->is_child(); w = find_window(w->parent)) {
     if (w->parent == parent) return TRUE;
   }

@@ -34,13 +34,13 @@ using namespace pnv::user;
 
 extern "C" {
 
-HWND GetParent(HWND window) {
+HWND GetParent(HWND window) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr) return 0;
   return w->is_child() ? w->parent : w->owner;
 }
 
-HWND SetParent(HWND window, HWND new_parent) {
+HWND SetParent(HWND window, HWND new_parent) noexcept {
   return guarded<HWND>(0, [&]() -> HWND {
     Window* w = find_window(window);
     if (w == nullptr || window == desktop_handle()) return 0;
@@ -59,7 +59,7 @@ HWND SetParent(HWND window, HWND new_parent) {
   });
 }
 
-HWND GetWindow(HWND window, UINT relation) {
+HWND GetWindow(HWND window, UINT relation) noexcept {
   const Window* w = find_window(window);
   if (w == nullptr) return 0;
   if (relation == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
@@ -68,25 +68,30 @@ HWND GetWindow(HWND window, UINT relation) {
   if (list == nullptr || list->empty()) return 0;
   const auto it = std::find(list->begin(), list->end(), window);
   switch (relation) {
-    case GW_HWNDFIRST: return list->front();
-    case GW_HWNDLAST: return list->back();
-    case GW_HWNDNEXT: return it == list->end() || it + 1 == list->end() ? 0 : *(it + 1);
-    case GW_HWNDPREV: return it == list->begin() || it == list->end() ? 0 : *(it - 1);
-    default: return 0;
+    case GW_HWNDFIRST:
+      return list->front();
+    case GW_HWNDLAST:
+      return list->back();
+    case GW_HWNDNEXT:
+      return it == list->end() || it + 1 == list->end() ? 0 : *(it + 1);
+    case GW_HWNDPREV:
+      return it == list->begin() || it == list->end() ? 0 : *(it - 1);
+    default:
+      return 0;
   }
 }
 
-HWND GetNextWindow(HWND window, UINT relation) {
+HWND GetNextWindow(HWND window, UINT relation) noexcept {
   return relation == GW_HWNDNEXT || relation == GW_HWNDPREV ? GetWindow(window, relation) : 0;
 }
 
-HWND GetTopWindow(HWND parent) { return GetWindow(parent != 0 ? parent : desktop_handle(), GW_CHILD); }
+HWND GetTopWindow(HWND parent) noexcept { return GetWindow(parent != 0 ? parent : desktop_handle(), GW_CHILD); }
 
-HWND GetDesktopWindow(void) {
+HWND GetDesktopWindow(void) noexcept {
   return guarded<HWND>(0, [] { return desktop_handle(); });
 }
 
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) {
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     WNDENUMPROC fn = resolve_as(callback);
     if (fn == nullptr || find_window(parent) == nullptr) return FALSE;
@@ -95,7 +100,7 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) {
   });
 }
 
-BOOL EnumWindows(WNDENUMPROC callback, LPARAM data) {
+BOOL EnumWindows(WNDENUMPROC callback, LPARAM data) noexcept {
   return guarded<BOOL>(FALSE, [&]() -> BOOL {
     WNDENUMPROC fn = resolve_as(callback);
     const Window* d = desktop();
@@ -108,7 +113,7 @@ BOOL EnumWindows(WNDENUMPROC callback, LPARAM data) {
   });
 }
 
-HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
+HWND FindWindow(LPCSTR class_name, LPCSTR window_name) noexcept {
   return guarded<HWND>(0, [&]() -> HWND {
     const Window* d = desktop();
     if (d == nullptr) return 0;
@@ -125,7 +130,7 @@ HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
   });
 }
 
-int GetDlgCtrlID(HWND window) {
+int GetDlgCtrlID(HWND window) noexcept {
   const Window* w = find_window(window);
   return w != nullptr && w->is_child() ? w->id : 0;
 }
