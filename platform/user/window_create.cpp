@@ -7,6 +7,7 @@
 #include "display.h"
 #include "guard.h"
 #include "timers.h"
+#include "testsupport_user.h"
 #include "window_internal.h"
 
 namespace pnv::user {
