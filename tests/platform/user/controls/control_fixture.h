@@ -37,9 +37,9 @@ class ControlTest : public ::testing::Test {
   void release(HWND window, int x, int y);
   void move_to(HWND window, int x, int y);
   void key(UINT vk);
-  // Screenshot of the parent window, written for people to look at; answers
-  // the SHA-256 of the window's pixels.
-  std::string shot(const char* name);
+  // Screenshot of the parent window, written for people to look at, and its
+  // pixels compared with the checked-in hash of that name.
+  void shot(const char* name);
 
   HWND parent() const { return m_parent; }
   std::vector<Notification>& notes();
