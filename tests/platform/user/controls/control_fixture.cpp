@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 
 #include "sha256.h"
 #include "test_output.h"
@@ -15,9 +15,19 @@ namespace pnv::test {
 namespace {
 
 std::vector<Notification> g_notes;
+std::vector<ColourRequest> g_colour_requests;
+HBRUSH g_colour_answer = 0;
 
 LRESULT CALLBACK parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_CTLCOLOR:
+      g_colour_requests.push_back({static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam)});
+      if (g_colour_answer != 0) {
+        SetTextColor(static_cast<HDC>(wparam), RGB(255, 255, 255));
+        SetBkColor(static_cast<HDC>(wparam), RGB(0, 0, 128));
+        return g_colour_answer;
+      }
+      return DefWindowProc(w, message, wparam, lparam);
     case WM_COMMAND:
     case WM_VSCROLL:
     case WM_HSCROLL:
@@ -51,6 +61,8 @@ void ControlTest::SetUp() {
   PnvClockSetVirtual(1000);
   register_parent_class();
   g_notes.clear();
+  g_colour_requests.clear();
+  g_colour_answer = 0;
   m_windows_before = PnvWindowCount();
   m_parent = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 420, 300, 0,
                           0, 0, nullptr);
@@ -164,5 +176,7 @@ void ControlTest::shot(const char* name) {
 }
 
 std::vector<Notification>& ControlTest::notes() { return g_notes; }
+std::vector<ColourRequest>& ControlTest::colour_requests() { return g_colour_requests; }
+void ControlTest::answer_colours_with(HBRUSH brush) { g_colour_answer = brush; }
 
 }  // namespace pnv::test

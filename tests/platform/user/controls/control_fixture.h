@@ -23,6 +23,11 @@ struct Notification {
   bool operator==(const Notification&) const = default;
 };
 
+struct ColourRequest {
+  HWND control;
+  WORD type;  // CTLCOLOR_...
+};
+
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -43,6 +48,10 @@ class ControlTest : public ::testing::Test {
 
   HWND parent() const { return m_parent; }
   std::vector<Notification>& notes();
+  // Every WM_CTLCOLOR the parent was asked; with a brush set, the parent
+  // answers with it (white text on navy) instead of the defaults.
+  std::vector<ColourRequest>& colour_requests();
+  void answer_colours_with(HBRUSH brush);
 
  private:
   HWND m_parent = 0;
