@@ -126,6 +126,8 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
         send(handle, WM_SYSCOMMAND, SC_MINIMIZE, lparam);
       } else if (wparam == HTMAXBUTTON) {
         send(handle, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lparam);
+      } else if (wparam == HTVSCROLL || wparam == HTHSCROLL) {
+        nc_scroll_press(handle, wparam, POINT{static_cast<INT16>(LOWORD(lparam)), static_cast<INT16>(HIWORD(lparam))});
       }
       return 0;
     case WM_NCLBUTTONDBLCLK:

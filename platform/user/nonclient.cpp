@@ -194,6 +194,16 @@ NcPartPainter g_menu_bar_painter = nullptr;
 }  // namespace
 
 void set_window_scroll_bar_painter(NcPartPainter painter) { g_scroll_bar_painter = painter; }
+
+namespace {
+NcScrollPress g_scroll_press = nullptr;
+}  // namespace
+
+void set_window_scroll_bar_press(NcScrollPress press) { g_scroll_press = press; }
+
+void nc_scroll_press(HWND window, int hit, POINT screen) {
+  if (g_scroll_press != nullptr) g_scroll_press(window, hit, screen);
+}
 void set_menu_bar_painter(NcPartPainter painter) { g_menu_bar_painter = painter; }
 
 void nc_paint(HWND handle, bool active) {

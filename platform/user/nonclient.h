@@ -39,4 +39,10 @@ using NcPartPainter = void (*)(HWND window, HDC window_dc, const Rect& part);
 void set_window_scroll_bar_painter(NcPartPainter painter);
 void set_menu_bar_painter(NcPartPainter painter);
 
+// A press on a window's scroll bar (hit HTVSCROLL or HTHSCROLL, the point on
+// the screen) goes to the scroll-bar code, which follows it to the release.
+using NcScrollPress = void (*)(HWND window, int hit, POINT screen);
+void set_window_scroll_bar_press(NcScrollPress press);
+void nc_scroll_press(HWND window, int hit, POINT screen);
+
 }  // namespace pnv::user
