@@ -97,12 +97,15 @@ void draw_menu_item(HDC dc, HMENU menu, size_t index, HWND owner, bool bar, bool
     return;
   }
   const bool selected = (item.flags & MF_HILITE) != 0;
-  style::fill(dc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
+  // A selected bitmap item is drawn plain and then inverted, picture and
+  // check mark alike.
+  const bool highlight = selected && !item.is_bitmap();
+  style::fill(dc, r, highlight ? COLOR_HIGHLIGHT : COLOR_MENU);
   const COLORREF text = (item.flags & MF_GRAYED) != 0 ? GetSysColor(COLOR_GRAYTEXT)
-                        : selected                    ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                        : highlight                   ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                                                       : GetSysColor(COLOR_MENUTEXT);
   SetTextColor(dc, text);
-  SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
+  SetBkColor(dc, GetSysColor(highlight ? COLOR_HIGHLIGHT : COLOR_MENU));
   SetBkMode(dc, TRANSPARENT);
   if (!bar) draw_check(dc, item, r, text);
   if (item.is_bitmap()) {

@@ -111,12 +111,12 @@ TEST_F(MenuItems, GetMenuStringCopiesWhatFitsAndCountsIt) {
     const char* text;
   };
   const Case cases[] = {
-      /* 0 */ {10, MF_BYCOMMAND, 5, 4, "&Ope"},  // one byte short
+      /* 0 */ {10, MF_BYCOMMAND, 5, 4, "&Ope"},   // one byte short
       /* 1 */ {10, MF_BYCOMMAND, 6, 5, "&Open"},  // exactly long enough
       /* 2 */ {10, MF_BYCOMMAND, 7, 5, "&Open"},
       /* 3 */ {3, MF_BYPOSITION, 16, 5, "&Zoom"},
       /* 4 */ {31, MF_BYCOMMAND, 16, 3, "&In"},
-      /* 5 */ {13, MF_BYCOMMAND, 16, 0, ""},  // owner-drawn: no text
+      /* 5 */ {13, MF_BYCOMMAND, 16, 0, ""},   // owner-drawn: no text
       /* 6 */ {4, MF_BYPOSITION, 16, 0, ""},   // a bitmap
       /* 7 */ {99, MF_BYCOMMAND, 16, 0, "?"},  // no item: the buffer is left
   };
@@ -198,8 +198,8 @@ TEST_F(MenuItems, APopUpCannotContainItselfAndHandlesThatAreNoMenusFail) {
 }
 
 TEST_F(MenuItems, OwnCheckMarksAreRememberedAndTheDefaultComesBack) {
-  const HBITMAP on = CreateBitmap(LOWORD(GetMenuCheckMarkDimensions()), HIWORD(GetMenuCheckMarkDimensions()), 1, 1,
-                                  nullptr);
+  const HBITMAP on =
+      CreateBitmap(LOWORD(GetMenuCheckMarkDimensions()), HIWORD(GetMenuCheckMarkDimensions()), 1, 1, nullptr);
   EXPECT_GT(LOWORD(GetMenuCheckMarkDimensions()), 0);
   EXPECT_GT(HIWORD(GetMenuCheckMarkDimensions()), 0);
   ASSERT_TRUE(SetMenuItemBitmaps(m_menu, 10, MF_BYCOMMAND, 0, on));

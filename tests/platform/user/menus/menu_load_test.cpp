@@ -59,7 +59,9 @@ TEST_F(MenuLoad, TheCompiledScriptBecomesTheMenuBarWithItsPopUpsAndOptions) {
                 {3, MF_STRING, IDM_EXIT, "E&xit"}},
                "File");
   expect_items(GetSubMenu(bar, 1),
-               {{0, MF_GRAYED, IDM_UNDO, "&Undo"}, {1, MF_CHECKED, IDM_GRID, "&Grid"}, {2, (2u << 8) | MF_POPUP, 0xFFFF, "&Zoom"}},
+               {{0, MF_GRAYED, IDM_UNDO, "&Undo"},
+                {1, MF_CHECKED, IDM_GRID, "&Grid"},
+                {2, (2u << 8) | MF_POPUP, 0xFFFF, "&Zoom"}},
                "Edit");
   expect_items(GetSubMenu(GetSubMenu(bar, 1), 2),
                {{0, MF_STRING, IDM_ZOOM_IN, "&In"}, {1, MF_MENUBARBREAK, IDM_ZOOM_OUT, "&Out"}}, "Zoom");
