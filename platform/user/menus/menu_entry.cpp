@@ -21,12 +21,15 @@ void track_system_menu(HWND window, bool by_mouse) {
   update_system_menu(window, menu);
   const FrameLayout l = frame_layout(*w);
   const POINT o = window_origin(*w);
+  // Under the caption's line, over the menu bar if there is one.
+  const int top = w->client.top - (l.menu_bar.empty() ? 0 : l.menu_bar.height());
   TrackRequest r;
   r.owner = window;
   r.popup = menu;
   r.system = true;
   r.by_mouse = by_mouse;
-  r.at = POINT{static_cast<INT16>(o.x + l.system_box.left), static_cast<INT16>(o.y + l.system_box.bottom + 1)};
+  r.select_first = !by_mouse;
+  r.at = POINT{static_cast<INT16>(o.x + l.system_box.left), static_cast<INT16>(o.y + top)};
   track_menu(r);
 }
 

@@ -405,7 +405,7 @@ void Tracker::run() {
         }
         const HWND window = open_popup_window(m_r.popup, owner, x, m_r.at.y);
         if (window != 0) m_levels.push_back(Level{m_r.popup, window, -1});
-        if (window != 0 && !m_r.by_mouse) select(0, next_selectable(0, -1, 1));
+        if (window != 0 && m_r.select_first) select(0, next_selectable(0, -1, 1));
       }
     }
   }

@@ -26,6 +26,8 @@ struct TrackRequest {
   // or -1 to select the first item and wait for the keyboard.
   int start_item = -1;
   bool by_mouse = false;
+  // A lone pop-up opened by the keyboard starts on its first item.
+  bool select_first = false;
 };
 
 void track_menu(const TrackRequest& request);

@@ -25,12 +25,12 @@ void MenuTest::script(std::vector<std::function<void()>> steps) {
   PnvSetModalIdleHook(&MenuTest::idle, this);
 }
 
-std::vector<MenuMessage> MenuTest::menu_messages(HWND window) {
+std::vector<MenuMessage> MenuTest::menu_messages(const std::set<HWND>& windows) {
   std::vector<PNVSPYRECORD> all(PnvSpyRead(nullptr, 0));
   PnvSpyRead(all.data(), static_cast<DWORD>(all.size()));
   std::vector<MenuMessage> out;
   for (const PNVSPYRECORD& r : all) {
-    if (r.hwnd != window || (r.kind != PNV_SPY_SENT && r.kind != PNV_SPY_DISPATCH)) continue;
+    if (windows.count(r.hwnd) == 0 || (r.kind != PNV_SPY_SENT && r.kind != PNV_SPY_DISPATCH)) continue;
     switch (r.message) {
       case WM_INITMENU:
       case WM_INITMENUPOPUP:

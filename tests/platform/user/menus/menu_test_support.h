@@ -30,7 +30,8 @@ class MenuTest : public UserTest {
   // WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_MENUCHAR, WM_COMMAND,
   // WM_SYSCOMMAND and WM_CANCELMODE the window received since the spy
   // started, in order.
-  static std::vector<MenuMessage> menu_messages(HWND window);
+  static std::vector<MenuMessage> menu_messages(HWND window) { return menu_messages(std::set<HWND>{window}); }
+  static std::vector<MenuMessage> menu_messages(const std::set<HWND>& windows);
   static std::string describe(const std::vector<MenuMessage>& messages);
 
   // The pop-up menu windows on the screen, top first.
