@@ -218,7 +218,9 @@ void Tracker::button_down(POINT pt, bool tracked_button) {
 void Tracker::button_up(POINT pt, bool tracked_button) {
   if (!tracked_button) return;
   const Hit h = hit(pt);
-  if (h.level < 0 || h.item < 0 || is_bar(static_cast<size_t>(h.level))) return;
+  if (h.level < 0 || h.item < 0) return;
+  // A release over a command chooses it, on the bar as in a pop-up; over a
+  // pop-up's item the pop-up stays open.
   const MenuItem* it = item(static_cast<size_t>(h.level), h.item);
   if (it != nullptr && !it->is_popup()) choose(static_cast<size_t>(h.level), h.item);
 }
@@ -276,7 +278,7 @@ void Tracker::key(UINT vk) {
     }
     case VK_RETURN:
       if (is_bar(top)) {
-        open_submenu(top, true);
+        if (!open_submenu(top, true)) choose(top, m_levels[top].selected);
       } else {
         choose(top, m_levels[top].selected);
       }

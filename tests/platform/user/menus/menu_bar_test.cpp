@@ -4,7 +4,10 @@
 // owner hears, as tables; and screenshots of the open menus.
 #include <algorithm>
 
+#include "fixtures/menu_fixture_ids.h"
 #include "menu_test_support.h"
+
+PNV_DECLARE_RESOURCES(menus);
 
 namespace pnv::test {
 namespace {
@@ -140,6 +143,14 @@ TEST_F(MenuBar, TheBarTakesItsLineFromTheClientAreaAndGoesWithTheWindow) {
   const RECT bar = bar_rect(m_window);
   EXPECT_EQ(screen_pixel(bar.right - 3, bar.top + 2), GetSysColor(COLOR_MENU));
   EXPECT_EQ(screen_pixel(bar.right - 3, bar.bottom - 1), GetSysColor(COLOR_WINDOWFRAME));  // the line under it
+  // A program may highlight a bar item itself.
+  const POINT edit = bar_item_point(m_window, {"File", "Edit", "Help"}, 1);
+  ASSERT_TRUE(HiliteMenuItem(m_window, m_bar, 1, MF_BYPOSITION | MF_HILITE));
+  EXPECT_EQ(GetMenuState(m_bar, 1, MF_BYPOSITION) & MF_HILITE, UINT{MF_HILITE});
+  EXPECT_EQ(screen_pixel(edit.x, bar.top + 1), GetSysColor(COLOR_HIGHLIGHT));
+  ASSERT_TRUE(HiliteMenuItem(m_window, m_bar, 1, MF_BYPOSITION | MF_UNHILITE));
+  EXPECT_EQ(screen_pixel(edit.x, bar.top + 1), GetSysColor(COLOR_MENU));
+  EXPECT_FALSE(HiliteMenuItem(m_window, m_bar, 9, MF_BYPOSITION | MF_HILITE));
   DestroyWindow(m_window);
   EXPECT_EQ(GetMenuItemCount(m_bar), -1);  // destroyed with its window
   EXPECT_EQ(GetMenuItemCount(m_sub), -1);
@@ -402,6 +413,66 @@ TEST_F(MenuBar, APopUpWindowCarriesABarAndAClickOutsideCancels) {
   const RECT bar = bar_rect(m_window);
   EXPECT_EQ(screen_pixel(bar.left + 1, bar.top + 1), GetSysColor(COLOR_MENU));  // the bar drawn, not highlighted
   DestroyWindow(m_window);
+}
+
+TEST_F(MenuBar, ATemplatesBarKeepsItsHelpItemAtTheRightAndItsColumns) {
+  const HINSTANCE instance = PNV_RESOURCE_HOOK(menus)("MENUBAR");
+  ASSERT_NE(instance, 0);
+  m_window = make_window(kFramed, 20, 20, 320, 200, 0, 0, "Template");
+  m_bar = LoadMenu(instance, MAKEINTRESOURCE(IDM_EDITOR));
+  ASSERT_NE(m_bar, 0);
+  SetMenu(m_window, m_bar);
+  pump();
+  // A click on the bar's right end reaches the help item, a command: the
+  // release over it chooses it.
+  const RECT bar = bar_rect(m_window);
+  const POINT help{static_cast<INT16>(bar.right - 8), static_cast<INT16>((bar.top + bar.bottom) / 2)};
+  script({[&] { PnvInputMouseButton(help.x, help.y, PNV_BUTTON_LEFT, FALSE); }});
+  PnvSpyStart();
+  PnvInputMouseButton(help.x, help.y, PNV_BUTTON_LEFT, TRUE);
+  pump();
+  std::vector<MenuMessage> got = menu_messages(m_window);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), (MenuMessage{WM_COMMAND, IDM_HELP, 0})) << describe(got);
+
+  // Zoom's second item starts a column (MENUBARBREAK): the pop-up is one
+  // row high. Enter chooses the item the keyboard reached.
+  int row = 0, zoom_height = 0;
+  script({
+      [&] { PnvInputKeyPress(VK_RIGHT); },  // Edit
+      [&] { PnvInputKeyPress(VK_DOWN); },   // opens it on Undo
+      [&] {
+        const RECT edit = window_rect(popups().at(0));
+        row = (edit.bottom - edit.top - 2) / 3;
+        PnvInputKeyPress(VK_UP);  // round to Zoom, the last
+      },
+      [&] { PnvInputKeyPress(VK_RIGHT); },  // opens Zoom on In
+      [&] {
+        ASSERT_EQ(popups().size(), 2u);
+        const RECT zoom = window_rect(popups()[0]);
+        zoom_height = zoom.bottom - zoom.top;
+        RECT area = window_rect(m_window);
+        UnionRect(&area, &area, &zoom);
+        screenshot("template_bar_columns", area);
+        PnvInputKeyPress(VK_RIGHT);  // no sub-menu here: on to the next bar item
+      },
+      [&] {
+        EXPECT_EQ(popups().size(), 0u);  // Help is a command: nothing drops down
+        EXPECT_EQ(GetMenuState(m_bar, 2, MF_BYPOSITION) & MF_HILITE, UINT{MF_HILITE});
+        PnvInputKeyPress(VK_RETURN);
+      },
+  });
+  PnvSpyClear();
+  PnvInputKeyPress(VK_F10);
+  pump();
+  EXPECT_EQ(steps_left(), 0u);
+  EXPECT_GT(row, 0);
+  EXPECT_EQ(zoom_height, row + 2);
+  got = menu_messages(m_window);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), (MenuMessage{WM_COMMAND, IDM_HELP, 0})) << describe(got);
+  DestroyWindow(m_window);
+  PnvUnregisterModule(instance);
 }
 
 }  // namespace
