@@ -3,7 +3,6 @@
 // handle passed as a menu (or the other way round) is recognised as none.
 #include <map>
 #include <memory>
-#include <set>
 
 #include "menu.h"
 
@@ -23,23 +22,28 @@ Table& table() {
   return t;
 }
 
-void collect(HMENU handle, std::set<HMENU>& seen) {
-  const Menu* m = find_menu(handle);
-  if (m == nullptr || !seen.insert(handle).second) return;
+// No menu leads back to itself (the build calls refuse such a pop-up), so
+// walking down always ends; these walks allocate nothing, as destroying
+// must work when memory has run out.
+bool reaches(HMENU from, HMENU target) {
+  if (from == target) return true;
+  const Menu* m = find_menu(from);
+  if (m == nullptr) return false;
   for (const MenuItem& item : m->items)
-    if (item.is_popup()) collect(item.popup(), seen);
+    if (item.is_popup() && reaches(item.popup(), target)) return true;
+  return false;
 }
 
-bool search(HMENU handle, UINT id, std::set<HMENU>& seen, ItemRef& out) {
+bool search(HMENU handle, UINT id, ItemRef& out) {
   Menu* m = find_menu(handle);
-  if (m == nullptr || !seen.insert(handle).second) return false;
+  if (m == nullptr) return false;
   for (size_t i = 0; i < m->items.size(); ++i) {
     const MenuItem& item = m->items[i];
     if (!item.is_popup() && item.id == id) {
       out = ItemRef{m, i};
       return true;
     }
-    if (item.is_popup() && search(item.popup(), id, seen, out)) return true;
+    if (item.is_popup() && search(item.popup(), id, out)) return true;
   }
   return false;
 }
@@ -69,16 +73,17 @@ Menu* find_menu(HMENU handle) {
 }
 
 void destroy_menu_tree(HMENU handle) {
-  std::set<HMENU> doomed;
-  collect(handle, doomed);
-  for (HMENU h : doomed) table().menus.erase(h);
+  auto& menus = table().menus;
+  auto it = menus.find(handle);
+  if (it == menus.end()) return;
+  const std::unique_ptr<Menu> doomed = std::move(it->second);
+  menus.erase(it);
+  // A pop-up reached twice is gone the second time.
+  for (const MenuItem& item : doomed->items)
+    if (item.is_popup()) destroy_menu_tree(item.popup());
 }
 
-bool menu_reaches(HMENU from, HMENU target) {
-  std::set<HMENU> seen;
-  collect(from, seen);
-  return seen.count(target) != 0;
-}
+bool menu_reaches(HMENU from, HMENU target) { return find_menu(from) != nullptr && reaches(from, target); }
 
 DWORD menu_count() { return static_cast<DWORD>(table().menus.size()); }
 
@@ -89,8 +94,7 @@ ItemRef find_item(HMENU handle, UINT position, UINT flags) {
     return ItemRef{m, position};
   }
   ItemRef out;
-  std::set<HMENU> seen;
-  search(handle, position, seen, out);
+  search(handle, position, out);
   return out;
 }
 

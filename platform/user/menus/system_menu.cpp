@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "guard.h"
 #include "window_internal.h"
 
 namespace pnv::user {
@@ -62,14 +61,3 @@ void drop_system_menu(HWND window) {
 }
 
 }  // namespace pnv::user
-
-extern "C" HMENU GetSystemMenu(HWND window, BOOL revert) noexcept {
-  return pnv::user::guarded<HMENU>(0, [&]() -> HMENU {
-    if (pnv::user::find_window(window) == nullptr) return 0;
-    if (revert) {
-      pnv::user::drop_system_menu(window);
-      return 0;
-    }
-    return pnv::user::system_menu_of(window);
-  });
-}

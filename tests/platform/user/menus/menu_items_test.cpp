@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "leak_check.h"
+#include "testsupport_menus.h"
 #include "win16.h"
 
 namespace {
@@ -22,6 +23,7 @@ class MenuItems : public pnv::test::LeakCheckedTest {
  protected:
   void SetUp() override {
     LeakCheckedTest::SetUp();
+    m_menus_before = PnvMenuCount();
     m_bitmap = CreateBitmap(16, 12, 1, 1, nullptr);
     m_menu = CreateMenu();
     m_sub = CreatePopupMenu();
@@ -41,8 +43,10 @@ class MenuItems : public pnv::test::LeakCheckedTest {
   void TearDown() override {
     DestroyMenu(m_menu);
     DeleteObject(m_bitmap);
+    EXPECT_EQ(PnvMenuCount(), m_menus_before) << "the test left menus behind";
     LeakCheckedTest::TearDown();
   }
+  DWORD m_menus_before = 0;
   HMENU m_menu = 0, m_sub = 0;
   HBITMAP m_bitmap = 0;
 };
@@ -154,6 +158,27 @@ TEST_F(MenuItems, DeleteDestroysAPopUpAndRemoveKeepsIt) {
   EXPECT_TRUE(DestroyMenu(second));
 }
 
+TEST_F(MenuItems, AFailedAllocationChangesNothing) {
+  // Each allocation of an insertion fails in turn: the call answers FALSE
+  // and the menu is as it was; once nothing fails, the item is there.
+  const int count = GetMenuItemCount(m_menu);
+  for (DWORD nth = 1;; ++nth) {
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, TRUE);
+    const BOOL inserted = InsertMenu(m_menu, 33, MF_BYCOMMAND, 70, "A rather long item text that must be stored");
+    const bool failed_alloc = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    PnvFaultDisarm();
+    if (!failed_alloc) {
+      EXPECT_TRUE(inserted);
+      break;
+    }
+    EXPECT_FALSE(inserted) << "allocation " << nth;
+    EXPECT_EQ(GetMenuItemCount(m_sub), 3) << "allocation " << nth;
+    ASSERT_LT(nth, 50u);
+  }
+  EXPECT_EQ(GetMenuItemID(m_sub, 2), 70u);
+  EXPECT_EQ(GetMenuItemCount(m_menu), count);
+}
+
 TEST_F(MenuItems, ModifyReplacesTheItemAndDropsAPopUpItNoLongerLeadsTo) {
   // Into an owner-drawn item of the kit's kind: data = (menu, position).
   const auto data = static_cast<DWORD>(MAKELONG(m_menu, 0));
@@ -256,6 +281,7 @@ TEST_F(MenuItems, TheKitsOwnerDrawnCopyMirrorsEveryLevel) {
   EXPECT_EQ(GetMenuState(sub_copy, 2, MF_BYPOSITION), UINT{MF_OWNERDRAW | MF_CHECKED});
   // The copy goes alone; the source stays whole.
   EXPECT_TRUE(DestroyMenu(copy));
+  EXPECT_EQ(PnvMenuCount(), m_menus_before + 2);  // the source and its pop-up
   EXPECT_EQ(GetMenuItemCount(sub_copy), -1);
   EXPECT_EQ(GetMenuItemCount(m_sub), 3);
 }

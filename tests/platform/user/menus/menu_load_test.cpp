@@ -7,6 +7,7 @@
 
 #include "fixtures/menu_fixture_ids.h"
 #include "leak_check.h"
+#include "testsupport_menus.h"
 #include "win16.h"
 
 PNV_DECLARE_RESOURCES(menus);
@@ -19,12 +20,15 @@ class MenuLoad : public pnv::test::LeakCheckedTest {
     LeakCheckedTest::SetUp();
     m_instance = PNV_RESOURCE_HOOK(menus)("MENUTEST");
     ASSERT_NE(m_instance, 0);
+    m_menus_before = PnvMenuCount();
   }
   void TearDown() override {
+    EXPECT_EQ(PnvMenuCount(), m_menus_before) << "the test left menus behind";
     PnvUnregisterModule(m_instance);
     LeakCheckedTest::TearDown();
   }
   HINSTANCE m_instance = 0;
+  DWORD m_menus_before = 0;
 };
 
 struct Row {
@@ -70,6 +74,25 @@ TEST_F(MenuLoad, TheCompiledScriptBecomesTheMenuBarWithItsPopUpsAndOptions) {
   EXPECT_EQ(GetMenuItemCount(zoom), -1);  // the whole tree went
   EXPECT_EQ(LoadMenu(m_instance, MAKEINTRESOURCE(999)), 0);
   EXPECT_EQ(LoadMenu(0, MAKEINTRESOURCE(IDM_EDITOR)), 0);
+}
+
+TEST_F(MenuLoad, AFailedAllocationAnywhereLoadsNothingAndLeavesNothing) {
+  for (DWORD nth = 1;; ++nth) {
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, TRUE);
+    const HMENU menu = LoadMenu(m_instance, MAKEINTRESOURCE(IDM_EDITOR));
+    const bool failed_alloc = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    const DWORD menus = PnvMenuCount();
+    PnvFaultDisarm();
+    if (!failed_alloc) {
+      ASSERT_NE(menu, 0);
+      EXPECT_EQ(menus, m_menus_before + 4);  // the bar and its three pop-ups
+      DestroyMenu(menu);
+      break;
+    }
+    EXPECT_EQ(menu, 0) << "allocation " << nth;
+    EXPECT_EQ(menus, m_menus_before) << "allocation " << nth;
+    ASSERT_LT(nth, 500u);
+  }
 }
 
 class Template {

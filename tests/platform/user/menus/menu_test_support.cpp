@@ -6,9 +6,15 @@
 
 namespace pnv::test {
 
+void MenuTest::SetUp() {
+  UserTest::SetUp();
+  m_menus_before = PnvMenuCount();
+}
+
 void MenuTest::TearDown() {
   PnvSetModalIdleHook(nullptr, nullptr);
   UserTest::TearDown();
+  EXPECT_EQ(PnvMenuCount(), m_menus_before) << "the test left menus behind";
 }
 
 BOOL MenuTest::idle(void* context, HWND) {

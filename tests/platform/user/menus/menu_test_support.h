@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../user_fixture.h"
+#include "testsupport_menus.h"
 
 namespace pnv::test {
 
@@ -21,6 +22,8 @@ struct MenuMessage {
 
 class MenuTest : public UserTest {
  protected:
+  void SetUp() override;
+  // Also fails a test that leaves menus behind (windows take theirs along).
   void TearDown() override;
 
   // Runs the steps, one each time a modal loop waits for input.
@@ -50,6 +53,7 @@ class MenuTest : public UserTest {
   static BOOL idle(void* context, HWND modal);
   std::vector<std::function<void()>> m_steps;
   size_t m_next = 0;
+  DWORD m_menus_before = 0;
 };
 
 std::string menu_message_name(UINT message);
