@@ -1,6 +1,8 @@
 // TrackPopupMenu and the system menu: where the pop-up goes for each
 // alignment, which buttons choose, a pop-up started from a pressed button
 // that holds the capture, and the frame's standard commands.
+#include <algorithm>
+
 #include "menu_test_support.h"
 
 namespace pnv::test {
@@ -165,6 +167,53 @@ TEST_F(TrackPopup, AButtonPressedWithTheCaptureOpensAPopUpThatTakesTheMouse) {
   };
   const std::vector<MenuMessage> got = menu_messages({m_owner, box});
   EXPECT_EQ(got, expected) << describe(got);
+}
+
+TEST_F(TrackPopup, TheOwnerAnswersForUnknownMnemonicsAndItsTimersRunMeanwhile) {
+  // WM_MENUCHAR: 2 in the high word chooses the item in the low word, 1
+  // closes the menu, 0 leaves it open.
+  struct Case {
+    LRESULT answer;
+    bool open_after;
+    UINT command;  // 0: none
+  };
+  const Case cases[] = {{MAKELONG(2, 2), false, 1006}, {MAKELONG(0, 1), false, 0}, {0, true, 0}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    int ticks = 0;
+    hook([&](HWND w, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (w == m_owner && m == WM_MENUCHAR) return cases[i].answer;
+      if (w == m_owner && m == WM_TIMER) ++ticks;
+      return std::nullopt;
+    });
+    bool open_after = false;
+    SetTimer(m_owner, 9, 100, nullptr);
+    script({
+        [&] {
+          PnvClockAdvance(150);  // the owner's timer is due while the menu is open
+        },
+        [&] { PnvInputKeyPress('Z'); },
+        [&] {
+          open_after = !popups().empty();
+          if (open_after) PnvInputKeyPress(VK_ESCAPE);
+        },
+    });
+    PnvSpyStart();
+    TrackPopupMenu(m_menu, TPM_LEFTBUTTON, 100, 100, 0, m_owner, nullptr);
+    KillTimer(m_owner, 9);
+    pump();
+    EXPECT_GE(ticks, 1) << "case " << i;
+    EXPECT_EQ(open_after, cases[i].open_after) << "case " << i;
+    const std::vector<MenuMessage> got = menu_messages(m_owner);
+    const bool commanded =
+        std::count_if(got.begin(), got.end(), [](const MenuMessage& m) { return m.message == WM_COMMAND; }) > 0;
+    EXPECT_EQ(commanded, cases[i].command != 0) << "case " << i << "\n" << describe(got);
+    if (cases[i].command != 0) {
+      EXPECT_EQ(got.back(), (MenuMessage{WM_COMMAND, cases[i].command, 0})) << describe(got);
+    }
+    EXPECT_EQ(std::count(got.begin(), got.end(), MenuMessage{WM_MENUCHAR, 'z', MAKELPARAM(MF_POPUP, m_menu)}), 1)
+        << "case " << i << "\n"
+        << describe(got);
+  }
 }
 
 class SystemMenu : public MenuTest {};
