@@ -216,6 +216,42 @@ TEST_F(TrackPopup, TheOwnerAnswersForUnknownMnemonicsAndItsTimersRunMeanwhile) {
   }
 }
 
+TEST_F(TrackPopup, AnItemsOwnCheckMarksReplaceTheStandardOne) {
+  // A mark of 0 bits only: it shows in the item's text colour, where the
+  // standard tick (further right) never reaches.
+  const DWORD size = GetMenuCheckMarkDimensions();
+  std::vector<BYTE> zeros(static_cast<size_t>(((LOWORD(size) + 15) / 16) * 2 * HIWORD(size)), 0);
+  const HBITMAP mark = CreateBitmap(LOWORD(size), HIWORD(size), 1, 1, zeros.data());
+  PnvInputMouseMove(0, 0);  // no item selected under the pointer
+  pump();
+  struct Case {
+    HBITMAP unchecked, checked;
+    UINT check;
+    COLORREF at_mark;
+  };
+  const Case cases[] = {
+      /* 0 */ {0, mark, MF_CHECKED, RGB(0, 0, 0)},
+      /* 1 */ {0, mark, MF_UNCHECKED, RGB(255, 255, 255)},
+      /* 2 */ {mark, 0, MF_UNCHECKED, RGB(0, 0, 0)},
+      /* 3 */ {0, 0, MF_CHECKED, RGB(255, 255, 255)},  // the standard tick
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SetMenuItemBitmaps(m_menu, 1004, MF_BYCOMMAND, cases[i].unchecked, cases[i].checked);
+    CheckMenuItem(m_menu, 1004, MF_BYCOMMAND | cases[i].check);
+    COLORREF seen = 0x12345678;
+    script({[&] {
+      const POINT p = item_point(0);
+      const RECT r = window_rect(popups().at(0));
+      seen = screen_pixel(r.left + 3, p.y);
+      PnvInputKeyPress(VK_ESCAPE);
+    }});
+    TrackPopupMenu(m_menu, TPM_LEFTBUTTON, 100, 100, 0, m_owner, nullptr);
+    EXPECT_EQ(seen, cases[i].at_mark) << "case " << i;
+  }
+  SetMenuItemBitmaps(m_menu, 1004, MF_BYCOMMAND, 0, 0);
+  DeleteObject(mark);
+}
+
 class SystemMenu : public MenuTest {};
 
 TEST_F(SystemMenu, EachWindowHasItsCopyAndRevertGivesTheStandardOneBack) {
