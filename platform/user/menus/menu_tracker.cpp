@@ -303,8 +303,8 @@ void Tracker::character(char c) {
     const MenuItem* chosen = item(top, static_cast<int>(i));
     if (chosen != nullptr && chosen->is_popup()) {
       open_submenu(top, true);
-    } else if (!is_bar(top)) {
-      choose(top, static_cast<int>(i));
+    } else {
+      choose(top, static_cast<int>(i));  // a command, on the bar as in a pop-up
     }
     return;
   }
@@ -317,7 +317,7 @@ void Tracker::character(char c) {
     cancel();
   } else if (HIWORD(answer) == 2) {
     select(top, static_cast<INT16>(LOWORD(answer)));
-    if (!is_bar(top)) choose(top, static_cast<INT16>(LOWORD(answer)));
+    choose(top, static_cast<INT16>(LOWORD(answer)));
   } else {
     MessageBeep(0);
   }

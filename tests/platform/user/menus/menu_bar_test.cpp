@@ -298,6 +298,16 @@ TEST_F(MenuBar, MnemonicsOpenAPopUpOrChooseAndEscapeStepsBack) {
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(std::count(got.begin(), got.end(), MenuMessage{WM_COMMAND, 300, 0}), 1) << describe(got);
   EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const MenuMessage& m) { return m.message == WM_INITMENU; }), 1);
+
+  // On the bar, reached with F10, the command's mnemonic chooses it too.
+  script({[&] { PnvInputKeyPress('H'); }});
+  PnvSpyClear();
+  PnvInputKeyPress(VK_F10);
+  pump();
+  EXPECT_EQ(steps_left(), 0u);
+  got = menu_messages(m_window);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), (MenuMessage{WM_COMMAND, 300, 0})) << describe(got);
   DestroyWindow(m_window);
 }
 
