@@ -33,3 +33,8 @@ echo
 echo "== A 4096x4096 24-bit bitmap file read and written, against plain file calls"
 load
 "$build/bin/dib_bench"
+
+echo
+echo "== Settings files: 100,000 sections or keys listed, and a cached read of a 2 MB file, against plain file calls"
+load
+"$build/bin/profile_bench"

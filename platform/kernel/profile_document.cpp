@@ -1,8 +1,6 @@
 // Reading, editing and writing back a settings file's lines.
 #include "profile_document.h"
 
-#include <algorithm>
-
 #include "drive_map.h"
 
 namespace pnv::kernel {
@@ -49,6 +47,8 @@ Classified classify(std::string_view text) {
   return {Classified::kEntry, key, unquoted(value)};
 }
 
+uint64_t entry_number(size_t section, size_t entry) { return (uint64_t{section} << 32) | entry; }
+
 std::string entry_line(std::string_view key, std::string_view value) {
   std::string text(key);
   text += '=';
@@ -87,50 +87,72 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
 
 void ProfileDocument::reindex() {
   m_sections.clear();
+  size_t entries = 0;
   for (size_t i = 0; i < m_lines.size(); ++i) {
     const Classified c = classify(m_lines[i].text);
     if (c.kind == Classified::kHeader) {
       if (!m_sections.empty()) m_sections.back().end = i;
-      m_sections.push_back(Section{i, m_lines.size(), std::string(c.name), {}});
+      m_sections.push_back(Section{i, m_lines.size(), std::string(c.name), {}, false});
     } else if (c.kind == Classified::kEntry && !m_sections.empty()) {
-      m_sections.back().entries.push_back(Entry{i, std::string(c.name), std::string(c.value)});
+      m_sections.back().entries.push_back(Entry{i, std::string(c.name), std::string(c.value), false});
+      ++entries;
+    }
+  }
+  // Only the first of several sections (or keys of a section) of one name
+  // is ever found or listed.
+  m_section_by_name.reset(m_sections.size());
+  m_entry_by_key.reset(entries);
+  for (size_t s = 0; s < m_sections.size(); ++s) {
+    Section& section = m_sections[s];
+    section.first_of_name = m_section_by_name.insert(folded_name_hash(section.name), s, [&](uint64_t other) {
+      return dos_names_equal(m_sections[other].name, section.name);
+    });
+    for (size_t e = 0; e < section.entries.size(); ++e) {
+      Entry& entry = section.entries[e];
+      entry.first_of_key =
+          m_entry_by_key.insert(folded_name_hash(entry.key, s), entry_number(s, e), [&](uint64_t other) {
+            return other >> 32 == s && dos_names_equal(section.entries[other & 0xFFFFFFFFu].key, entry.key);
+          });
     }
   }
 }
 
 const ProfileDocument::Section* ProfileDocument::find_section(std::string_view name) const {
-  for (const Section& s : m_sections)
-    if (dos_names_equal(s.name, name)) return &s;
-  return nullptr;
+  const std::optional<uint64_t> s = m_section_by_name.find(
+      folded_name_hash(name), [&](uint64_t other) { return dos_names_equal(m_sections[other].name, name); });
+  return s ? &m_sections[*s] : nullptr;
+}
+
+const ProfileDocument::Entry* ProfileDocument::find_entry(const Section& section, std::string_view key) const {
+  const auto s = static_cast<size_t>(&section - m_sections.data());
+  const std::optional<uint64_t> e = m_entry_by_key.find(folded_name_hash(key, s), [&](uint64_t other) {
+    return other >> 32 == s && dos_names_equal(section.entries[other & 0xFFFFFFFFu].key, key);
+  });
+  return e ? &section.entries[*e & 0xFFFFFFFFu] : nullptr;
 }
 
 std::optional<std::string_view> ProfileDocument::value(std::string_view section, std::string_view key) const {
   const Section* s = find_section(section);
   if (!s) return std::nullopt;
-  for (const Entry& e : s->entries)
-    if (dos_names_equal(e.key, key)) return std::string_view(e.value);
-  return std::nullopt;
+  const Entry* e = find_entry(*s, key);
+  if (!e) return std::nullopt;
+  return std::string_view(e->value);
 }
 
 std::optional<std::vector<std::string_view>> ProfileDocument::keys(std::string_view section) const {
   const Section* s = find_section(section);
   if (!s) return std::nullopt;
   std::vector<std::string_view> out;
-  for (const Entry& e : s->entries) {
-    const bool seen =
-        std::any_of(out.begin(), out.end(), [&](std::string_view k) { return dos_names_equal(k, e.key); });
-    if (!seen) out.push_back(e.key);
-  }
+  for (const Entry& e : s->entries)
+    if (e.first_of_key) out.push_back(e.key);
   return out;
 }
 
 std::vector<std::string_view> ProfileDocument::section_names() const {
   std::vector<std::string_view> out;
   for (const Section& s : m_sections) {
-    if (s.name.empty()) continue;  // "[]" is a section, but an empty name would end the list
-    const bool seen =
-        std::any_of(out.begin(), out.end(), [&](std::string_view n) { return dos_names_equal(n, s.name); });
-    if (!seen) out.push_back(s.name);
+    // "[]" is a section, but an empty name would end the list.
+    if (s.first_of_name && !s.name.empty()) out.push_back(s.name);
   }
   return out;
 }
@@ -155,11 +177,10 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
     reindex();
     return true;
   }
-  for (const Entry& e : s->entries) {
-    if (!dos_names_equal(e.key, key)) continue;
+  if (const Entry* e = find_entry(*s, key)) {
     std::string text = entry_line(key, value);
-    if (m_lines[e.line].text == text) return false;
-    m_lines[e.line].text = std::move(text);
+    if (m_lines[e->line].text == text) return false;
+    m_lines[e->line].text = std::move(text);
     reindex();
     return true;
   }
