@@ -5,6 +5,7 @@
 
 #include "colour_map.h"
 #include "display.h"
+#include "system_palette.h"
 
 namespace pnv::display {
 
@@ -15,22 +16,22 @@ constexpr int kDefaultHeight = 768;
 constexpr int kDefaultDepth = 24;
 constexpr int kMaxSide = 4096;
 
-std::unique_ptr<gdi::Surface>& screen_slot() {
-  static std::unique_ptr<gdi::Surface> screen;
+std::unique_ptr<raster::Surface>& screen_slot() {
+  static std::unique_ptr<raster::Surface> screen;
   return screen;
 }
 
-void clear_to_desktop(gdi::Surface& screen) {
-  const gdi::Pixel desktop = gdi::pixel_from_colorref(GetSysColor(COLOR_BACKGROUND));
-  screen.fill(gdi::nearest_for_depth(screen.depth(), desktop));
+void clear_to_desktop(raster::Surface& screen) {
+  const raster::Pixel desktop = raster::pixel_from_colorref(GetSysColor(COLOR_BACKGROUND));
+  screen.fill(raster::nearest_for_depth(screen.depth(), desktop));
 }
 
 }  // namespace
 
-gdi::Surface& screen_surface() {
-  std::unique_ptr<gdi::Surface>& screen = screen_slot();
+raster::Surface& screen_surface() {
+  std::unique_ptr<raster::Surface>& screen = screen_slot();
   if (!screen) {
-    screen = std::make_unique<gdi::Surface>(kDefaultWidth, kDefaultHeight, kDefaultDepth);
+    screen = std::make_unique<raster::Surface>(kDefaultWidth, kDefaultHeight, kDefaultDepth);
     clear_to_desktop(*screen);
   }
   return *screen;
@@ -38,24 +39,14 @@ gdi::Surface& screen_surface() {
 
 int screen_depth() { return screen_surface().depth(); }
 
-}  // namespace pnv::display
-
-using pnv::display::screen_surface;
-
-extern "C" {
-
-PNV_API BOOL PnvDisplayConfigure(int width, int height, int bits_per_pixel) {
-  if (width < 1 || height < 1 || width > pnv::display::kMaxSide || height > pnv::display::kMaxSide) return FALSE;
-  if (bits_per_pixel != 24 && bits_per_pixel != 8 && bits_per_pixel != 4) return FALSE;
-  pnv::display::reset_system_palette();
-  auto& screen = pnv::display::screen_slot();
-  screen = std::make_unique<pnv::gdi::Surface>(width, height, bits_per_pixel);
-  pnv::display::clear_to_desktop(*screen);
-  return TRUE;
+bool configure_screen(int width, int height, int bits_per_pixel) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
+  if (bits_per_pixel != 24 && bits_per_pixel != 8 && bits_per_pixel != 4) return false;
+  raster::reset_system_palette();
+  auto& screen = screen_slot();
+  screen = std::make_unique<raster::Surface>(width, height, bits_per_pixel);
+  clear_to_desktop(*screen);
+  return true;
 }
 
-PNV_API int PnvDisplayWidth(void) { return screen_surface().width(); }
-PNV_API int PnvDisplayHeight(void) { return screen_surface().height(); }
-PNV_API int PnvDisplayBitsPerPixel(void) { return screen_surface().depth(); }
-
-}  // extern "C"
+}  // namespace pnv::display

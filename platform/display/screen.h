@@ -1,35 +1,16 @@
-// The screen surface that screen and window contexts draw on, and the
-// system palette of 8-bit screens.
+// The screen surface that screen and window contexts draw on.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "gdi.h"
 #include "surface.h"
 
 namespace pnv::display {
 
 // The screen, created at the default size on first use.
-gdi::Surface& screen_surface();
+raster::Surface& screen_surface();
 int screen_depth();
-
-// 256 slots; the first and last ten hold the static colours. Only 8-bit
-// screens use it, but it always exists so that palette code has one path.
-struct SystemPalette {
-  std::array<PALETTEENTRY, 256> entries{};
-  std::array<bool, 256> in_use{};
-};
-SystemPalette& system_palette();
-// Back to the twenty static colours with every other slot free (black).
-void reset_system_palette();
-// Anyone who changes the system palette calls this, so that caches of
-// nearest colours know to start again.
-void system_palette_changed();
-uint32_t system_palette_generation();
-// The index of the nearest colour among the used slots.
-int nearest_system_index(gdi::Pixel value);
-// The twenty static colours in their usual order (the default palette).
-const PALETTEENTRY* static_colours();
+// A new screen of this size and depth (4, 8 or 24 bits), cleared to the
+// desktop colour, with the system palette back to its static colours; false
+// and nothing changed for a size or depth the screen cannot take.
+bool configure_screen(int width, int height, int bits_per_pixel);
 
 }  // namespace pnv::display

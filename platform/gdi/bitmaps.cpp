@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bitmap_internal.h"
-#include "colour_map.h"
 #include "device_context.h"
 #include "gdi_objects.h"
 #include "kernel.h"
+#include "raster_names.h"
 
 namespace pnv::gdi {
 

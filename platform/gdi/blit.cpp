@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "colour_map.h"
+#include "raster_names.h"
 #include "raster_ops.h"
 
 namespace pnv::gdi {

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "gdi_object.h"
-#include "region.h"
-#include "surface.h"
+#include "raster_names.h"
 
 namespace pnv::gdi {
 

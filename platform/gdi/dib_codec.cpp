@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "colour_map.h"
 #include "gdi_objects.h"
-#include "screen.h"
+#include "raster_names.h"
+#include "system_palette.h"
 
 namespace pnv::gdi {
 
@@ -19,7 +19,7 @@ Pixel palette_colour(const DeviceContext* dc, WORD index) {
   if (palette == nullptr || index >= palette->entries().size()) return kBlack;
   const PALETTEENTRY& e = palette->entries()[index];
   if (e.peFlags & PC_EXPLICIT) {
-    const PALETTEENTRY& s = display::system_palette().entries[e.peRed];
+    const PALETTEENTRY& s = raster::system_palette().entries[e.peRed];
     return pixel_from_rgb(s.peRed, s.peGreen, s.peBlue);
   }
   return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
@@ -116,7 +116,7 @@ DibPalette::DibPalette(int bits, const DeviceContext* dc) {
       if (i < own) {
         m_colours.push_back(palette_colour(dc, static_cast<WORD>(i)));
       } else {
-        const PALETTEENTRY& e = display::system_palette().entries[i];
+        const PALETTEENTRY& e = raster::system_palette().entries[i];
         m_colours.push_back(pixel_from_rgb(e.peRed, e.peGreen, e.peBlue));
       }
     }

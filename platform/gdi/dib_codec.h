@@ -9,7 +9,7 @@
 
 #include "device_context.h"
 #include "gdi.h"
-#include "surface.h"
+#include "raster_names.h"
 
 namespace pnv::gdi {
 

@@ -8,8 +8,8 @@
 
 #include "bitmap_internal.h"
 #include "blit.h"
-#include "colour_map.h"
 #include "dib_codec.h"
+#include "raster_names.h"
 #include "rle_codec.h"
 #include "screen.h"
 

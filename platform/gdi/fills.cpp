@@ -1,6 +1,6 @@
 // FillRect, FrameRect, InvertRect, SetPixel and GetPixel.
 #include "blit.h"
-#include "colour_map.h"
+#include "raster_names.h"
 
 using namespace pnv::gdi;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "colour_map.h"
 #include "hatch_patterns.h"
+#include "raster_names.h"
 #include "raster_ops.h"
 #include "screen.h"
 

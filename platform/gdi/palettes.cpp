@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "colour_map.h"
 #include "device_context.h"
 #include "gdi_objects.h"
+#include "raster_names.h"
 #include "screen.h"
+#include "system_palette.h"
 
 namespace pnv::gdi {
 
@@ -28,7 +29,7 @@ constexpr UINT kMaxEntries = 1024;
 constexpr int kFirstFree = 10;
 constexpr int kLastFree = 245;
 
-int find_exact(const pnv::display::SystemPalette& system, const PALETTEENTRY& e) {
+int find_exact(const pnv::raster::SystemPalette& system, const PALETTEENTRY& e) {
   for (int i = 0; i < 256; ++i) {
     const PALETTEENTRY& s = system.entries[static_cast<size_t>(i)];
     if (system.in_use[static_cast<size_t>(i)] && s.peRed == e.peRed && s.peGreen == e.peGreen && s.peBlue == e.peBlue)
@@ -37,7 +38,7 @@ int find_exact(const pnv::display::SystemPalette& system, const PALETTEENTRY& e)
   return -1;
 }
 
-int take_free_slot(pnv::display::SystemPalette& system) {
+int take_free_slot(pnv::raster::SystemPalette& system) {
   for (int i = kFirstFree; i <= kLastFree; ++i) {
     if (!system.in_use[static_cast<size_t>(i)]) return i;
   }
@@ -48,7 +49,7 @@ int take_free_slot(pnv::display::SystemPalette& system) {
 // others reuse a slot of the same colour (unless they ask not to collapse)
 // or take a free one, else settle for the nearest. Answers the slots taken.
 UINT realise(PaletteObject& palette) {
-  pnv::display::SystemPalette& system = pnv::display::system_palette();
+  pnv::raster::SystemPalette& system = pnv::raster::system_palette();
   UINT changed = 0;
   palette.mapping().assign(palette.entries().size(), 0);
   for (size_t i = 0; i < palette.entries().size(); ++i) {
@@ -65,13 +66,13 @@ UINT realise(PaletteObject& palette) {
           system.in_use[static_cast<size_t>(slot)] = true;
           ++changed;
         } else {
-          slot = pnv::display::nearest_system_index(pixel_from_rgb(e.peRed, e.peGreen, e.peBlue));
+          slot = pnv::raster::nearest_system_index(pixel_from_rgb(e.peRed, e.peGreen, e.peBlue));
         }
       }
     }
     palette.mapping()[i] = static_cast<uint8_t>(slot);
   }
-  if (changed != 0) pnv::display::system_palette_changed();
+  if (changed != 0) pnv::raster::system_palette_changed();
   return changed;
 }
 
@@ -144,7 +145,7 @@ PNV_API UINT GetSystemPaletteEntries(HDC handle, UINT start, UINT count, PALETTE
   if (out == nullptr) return 256;
   if (start >= 256) return 0;
   const UINT n = std::min<UINT>(count, 256 - start);
-  const auto& entries = pnv::display::system_palette().entries;
+  const auto& entries = pnv::raster::system_palette().entries;
   std::copy_n(entries.begin() + start, n, out);
   return n;
 }

@@ -1,8 +1,7 @@
 // Binary and ternary raster operations, computed from their codes.
 #pragma once
 
-#include "colour_map.h"
-#include "surface.h"
+#include "raster_names.h"
 
 namespace pnv::gdi {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "gdi_objects.h"
-#include "screen.h"
+#include "system_palette.h"
 
 namespace pnv::gdi {
 
@@ -22,7 +22,7 @@ std::unique_ptr<GdiObject> make_pen(UINT style, COLORREF colour) {
 }
 
 std::unique_ptr<GdiObject> make_default_palette() {
-  const PALETTEENTRY* statics = display::static_colours();
+  const PALETTEENTRY* statics = raster::static_colours();
   return std::make_unique<PaletteObject>(std::vector<PALETTEENTRY>(statics, statics + 20));
 }
 

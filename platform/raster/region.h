@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace pnv::gdi {
+namespace pnv::raster {
 
 // Right and bottom are exclusive, as in RECT.
 struct Rect {
@@ -50,4 +50,4 @@ class Region {
   std::vector<Rect> m_rects;
 };
 
-}  // namespace pnv::gdi
+}  // namespace pnv::raster

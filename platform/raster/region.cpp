@@ -5,7 +5,7 @@
 
 #include "gdi.h"
 
-namespace pnv::gdi {
+namespace pnv::raster {
 
 Rect intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -23,7 +23,8 @@ bool Region::contains(int x, int y) const {
 }
 
 bool Region::overlaps(const Rect& rect) const {
-  return std::any_of(m_rects.begin(), m_rects.end(), [&](const Rect& r) { return !gdi::intersect(r, rect).empty(); });
+  return std::any_of(m_rects.begin(), m_rects.end(),
+                     [&](const Rect& r) { return !raster::intersect(r, rect).empty(); });
 }
 
 Rect Region::bounds() const {
@@ -44,13 +45,13 @@ int Region::kind() const {
 }
 
 void Region::offset(int dx, int dy) {
-  for (Rect& r : m_rects) r = gdi::offset(r, dx, dy);
+  for (Rect& r : m_rects) r = raster::offset(r, dx, dy);
 }
 
 void Region::intersect(const Rect& rect) {
   std::vector<Rect> kept;
   for (const Rect& r : m_rects) {
-    Rect i = gdi::intersect(r, rect);
+    Rect i = raster::intersect(r, rect);
     if (!i.empty()) kept.push_back(i);
   }
   m_rects = std::move(kept);
@@ -131,4 +132,4 @@ Region Region::combine(const Region& a, const Region& b, Op op) {
 
 bool Region::same_area(const Region& other) const { return combine(*this, other, Op::kXor).empty(); }
 
-}  // namespace pnv::gdi
+}  // namespace pnv::raster

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "screen.h"
+#include "system_palette.h"
 
-namespace pnv::gdi {
+namespace pnv::raster {
 
 namespace {
 
@@ -54,7 +54,7 @@ uint32_t nearest_system_slot(Pixel value) {
     std::array<bool, kSlots> used{};
   };
   thread_local Cache cache;
-  const uint32_t generation = display::system_palette_generation();
+  const uint32_t generation = system_palette_generation();
   if (!cache.ready || cache.generation != generation) {
     cache.used.fill(false);
     cache.generation = generation;
@@ -62,7 +62,7 @@ uint32_t nearest_system_slot(Pixel value) {
   }
   const size_t slot = ((value * 2654435761u) >> 20) & (kSlots - 1);
   if (cache.used[slot] && cache.keys[slot] == value) return cache.values[slot];
-  const auto index = static_cast<uint8_t>(display::nearest_system_index(value));
+  const auto index = static_cast<uint8_t>(nearest_system_index(value));
   cache.keys[slot] = value;
   cache.values[slot] = index;
   cache.used[slot] = true;
@@ -70,7 +70,7 @@ uint32_t nearest_system_slot(Pixel value) {
 }
 
 Pixel system_colour(uint32_t index) {
-  const PALETTEENTRY& e = display::system_palette().entries[index & 0xFF];
+  const PALETTEENTRY& e = system_palette().entries[index & 0xFF];
   return pixel_from_rgb(e.peRed, e.peGreen, e.peBlue);
 }
 
@@ -101,4 +101,4 @@ Pixel indexed_colour(int depth, uint32_t index) {
   return depth == 4 ? kStandard16[index & 0x0F] : system_colour(index);
 }
 
-}  // namespace pnv::gdi
+}  // namespace pnv::raster

@@ -1,7 +1,6 @@
-#include "colour_map.h"
-#include "screen.h"
+#include "system_palette.h"
 
-namespace pnv::display {
+namespace pnv::raster {
 
 namespace {
 
@@ -51,7 +50,7 @@ void reset_system_palette() {
   system_palette_changed();
 }
 
-int nearest_system_index(gdi::Pixel value) {
+int nearest_system_index(Pixel value) {
   const SystemPalette& palette = system_palette();
   const int r = static_cast<int>((value >> 16) & 0xFF);
   const int g = static_cast<int>((value >> 8) & 0xFF);
@@ -71,4 +70,4 @@ int nearest_system_index(gdi::Pixel value) {
   return best;
 }
 
-}  // namespace pnv::display
+}  // namespace pnv::raster

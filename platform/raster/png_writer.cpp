@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace pnv::display {
+namespace pnv::raster {
 
 namespace {
 
@@ -18,7 +18,7 @@ struct FileCloser {
 
 // libpng reports errors by longjmp; everything it touches is plain data
 // allocated before setjmp, so the jump leaks nothing.
-bool encode(FILE* file, const gdi::Surface& surface, const gdi::Rect& r, std::vector<png_byte>& row) {
+bool encode(FILE* file, const Surface& surface, const Rect& r, std::vector<png_byte>& row) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -50,8 +50,8 @@ bool encode(FILE* file, const gdi::Surface& surface, const gdi::Rect& r, std::ve
 
 }  // namespace
 
-bool write_png(const char* host_path, const gdi::Surface& surface, const gdi::Rect& rect) {
-  const gdi::Rect r = gdi::intersect(rect, gdi::Rect{0, 0, surface.width(), surface.height()});
+bool write_png(const char* host_path, const Surface& surface, const Rect& rect) {
+  const Rect r = raster::intersect(rect, Rect{0, 0, surface.width(), surface.height()});
   if (host_path == nullptr || r.empty()) return false;
   std::unique_ptr<FILE, FileCloser> file(std::fopen(host_path, "wb"));
   if (!file) return false;
@@ -60,4 +60,4 @@ bool write_png(const char* host_path, const gdi::Surface& surface, const gdi::Re
   return std::fclose(file.release()) == 0 && written;
 }
 
-}  // namespace pnv::display
+}  // namespace pnv::raster

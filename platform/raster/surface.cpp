@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pnv::gdi {
+namespace pnv::raster {
 
 namespace {
 
@@ -23,4 +23,4 @@ void Surface::fill(Pixel value) {
   }
 }
 
-}  // namespace pnv::gdi
+}  // namespace pnv::raster

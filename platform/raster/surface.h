@@ -11,13 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace pnv::gdi {
+#include "pixel.h"
 
-// A pixel as its three bytes read little-endian: 0x00RRGGBB. Raster
-// operations work bitwise on it, exactly as on the bytes in memory.
-using Pixel = uint32_t;
-
-inline constexpr Pixel kPixelMask = 0x00FFFFFFu;
+namespace pnv::raster {
 
 class Surface {
  public:
@@ -58,4 +54,4 @@ class Surface {
   std::vector<uint8_t> m_bytes;
 };
 
-}  // namespace pnv::gdi
+}  // namespace pnv::raster
