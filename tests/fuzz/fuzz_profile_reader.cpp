@@ -39,6 +39,13 @@ void install(const uint8_t* data, size_t size) {
   if (std::rename(scratch.c_str(), g_host_file.c_str()) != 0) abort();
 }
 
+// One buffer for every call: a fresh 32 KB block per call would cost the
+// fuzzer more than the reads it checks. Each answer is copied out at once.
+std::vector<char>& answer_buffer() {
+  static std::vector<char> buffer(kBig);
+  return buffer;
+}
+
 std::vector<std::string> split_list(const std::vector<char>& buffer, INT16 n) {
   if (n < 0 || n > kBig - 2) abort();
   if (buffer[static_cast<size_t>(n)] != '\0') abort();  // the list ends in a zero
@@ -54,13 +61,13 @@ std::vector<std::string> split_list(const std::vector<char>& buffer, INT16 n) {
 }
 
 std::vector<std::string> list(const char* section) {
-  std::vector<char> buffer(kBig);
+  std::vector<char>& buffer = answer_buffer();
   const INT16 n = GetPrivateProfileString(section, nullptr, "", buffer.data(), kBig, kFile);
   return split_list(buffer, n);
 }
 
 std::string value(const char* section, const char* key, const char* fallback) {
-  std::vector<char> buffer(kBig);
+  std::vector<char>& buffer = answer_buffer();
   const INT16 n = GetPrivateProfileString(section, key, fallback, buffer.data(), kBig, kFile);
   if (n < 0 || static_cast<size_t>(n) != std::strlen(buffer.data())) abort();
   return std::string(buffer.data(), static_cast<size_t>(n));
