@@ -1,7 +1,8 @@
 // Settings files at their largest: a file of 100,000 sections and one of a
 // section with 100,000 keys, listed with GetPrivateProfileString and a null
 // section or key, read for the first time (parsed) and again (from memory);
-// and one key read from a 2 MB file that is already in memory. Each is shown
+// one key read from a 2 MB file that is already in memory; and a key that a
+// file repeats 100,000 times deleted (read, edit, write and flush). Each is shown
 // beside plain file calls on the same bytes: reading the whole file for the
 // listings, one stat for the cached read (which is what a cached read must
 // cost at least, to see that the file is unchanged).
@@ -31,9 +32,11 @@ constexpr INT16 kBuffer = 32767;
 constexpr const char* kSections = "C:\\SECTIONS.INI";
 constexpr const char* kKeys = "C:\\KEYS.INI";
 constexpr const char* kLarge = "C:\\LARGE.INI";
+constexpr const char* kRepeats = "C:\\REPEATS.INI";
 constexpr size_t kLargeBytes = 2u << 20;
 
 std::map<std::string, std::string> g_host;  // DOS name to host path
+std::string g_repeats;                      // the bytes of kRepeats
 
 std::string number(int i) {
   char text[16];
@@ -62,9 +65,12 @@ void write_files() {
     for (int k = 0; k < 10; ++k) large += "Entry" + std::to_string(k) + "=some value of the part " + number(i) + "\r\n";
   }
   large += "[Wanted]\r\nKey=found\r\n";
+  g_repeats = "[Many]\r\n";
+  for (int i = 0; i < kNames; ++i) g_repeats += "Key=" + number(i) + "\r\nOther" + number(i) + "=1\r\n";
   write_host(kSections, sections);
   write_host(kKeys, keys);
   write_host(kLarge, large);
+  write_host(kRepeats, g_repeats);
 }
 
 // A new modification time, so that the next read parses the file again.
@@ -122,6 +128,15 @@ void large_cached_value(benchmark::State& state) {
   if (PnvProfileParseCount() != parses) state.SkipWithError("the file was parsed again");
 }
 
+void delete_repeated_key(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    write_host(kRepeats, g_repeats);
+    state.ResumeTiming();
+    if (!WritePrivateProfileString("Many", "Key", nullptr, kRepeats)) state.SkipWithError("delete failed");
+  }
+}
+
 void plain_stat(benchmark::State& state) {
   const std::string& host = g_host[kLarge];
   struct stat info {};
@@ -174,6 +189,7 @@ int main(int argc, char** argv) {
       {"plain_keys", plain_keys},
       {"large_cached_value", large_cached_value},
       {"plain_stat", plain_stat},
+      {"delete_repeated_key", delete_repeated_key},
   };
   for (const auto& [name, body] : benchmarks)
     benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -187,6 +203,8 @@ int main(int argc, char** argv) {
   if (value > 0.0 && stat > 0.0)
     std::printf("one key of a %zu-byte file from memory: %.2f us, %.1fx one stat of the file (%.2f us)\n", kLargeBytes,
                 value * 1e6, value / stat, stat * 1e6);
+  if (const double remove = reporter.seconds("delete_repeated_key"); remove > 0.0)
+    std::printf("a key written %d times deleted (read, edit, write, flush): %.2f ms\n", kNames, remove * 1e3);
 
   PnvTestSetMachineRoot(nullptr);
   std::error_code ec;

@@ -1,6 +1,8 @@
 // Reading, editing and writing back a settings file's lines.
 #include "profile_document.h"
 
+#include <algorithm>
+
 #include "drive_map.h"
 
 namespace pnv::kernel {
@@ -163,9 +165,16 @@ void ProfileDocument::insert_line(size_t at, std::string text) {
   m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::string(kNewLine)});
 }
 
-void ProfileDocument::erase_lines(size_t first, size_t last) {
-  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(first),
-                m_lines.begin() + static_cast<std::ptrdiff_t>(last));
+// One pass over the lines however many are dropped, so that removing a key
+// or section written thousands of times costs no more than one write.
+void ProfileDocument::erase_lines(const std::vector<bool>& drop) {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    if (drop[i]) continue;
+    if (kept != i) m_lines[kept] = std::move(m_lines[i]);
+    ++kept;
+  }
+  m_lines.resize(kept);
 }
 
 bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -194,25 +203,32 @@ bool ProfileDocument::remove_key(std::string_view section, std::string_view key)
   const Section* s = find_section(section);
   if (!s) return false;
   bool changed = false;
+  std::vector<bool> drop(m_lines.size(), false);
   // Every line of that key goes, so that no later duplicate shows through.
-  for (auto e = s->entries.rbegin(); e != s->entries.rend(); ++e) {
-    if (!dos_names_equal(e->key, key)) continue;
-    erase_lines(e->line, e->line + 1);
+  for (const Entry& e : s->entries) {
+    if (!dos_names_equal(e.key, key)) continue;
+    drop[e.line] = true;
     changed = true;
   }
-  if (changed) reindex();
-  return changed;
+  if (!changed) return false;
+  erase_lines(drop);
+  reindex();
+  return true;
 }
 
 bool ProfileDocument::remove_section(std::string_view section) {
   bool changed = false;
-  for (auto s = m_sections.rbegin(); s != m_sections.rend(); ++s) {
-    if (!dos_names_equal(s->name, section)) continue;
-    erase_lines(s->header, s->end);
+  std::vector<bool> drop(m_lines.size(), false);
+  for (const Section& s : m_sections) {
+    if (!dos_names_equal(s.name, section)) continue;
+    std::fill(drop.begin() + static_cast<std::ptrdiff_t>(s.header), drop.begin() + static_cast<std::ptrdiff_t>(s.end),
+              true);
     changed = true;
   }
-  if (changed) reindex();
-  return changed;
+  if (!changed) return false;
+  erase_lines(drop);
+  reindex();
+  return true;
 }
 
 std::string ProfileDocument::serialize() const {

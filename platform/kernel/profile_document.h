@@ -57,7 +57,7 @@ class ProfileDocument {
   const Section* find_section(std::string_view name) const;
   const Entry* find_entry(const Section& section, std::string_view key) const;
   void insert_line(size_t at, std::string text);
-  void erase_lines(size_t first, size_t last);
+  void erase_lines(const std::vector<bool>& drop);
 
   std::vector<Line> m_lines;
   std::vector<Section> m_sections;
