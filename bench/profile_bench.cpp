@@ -59,11 +59,8 @@ void write_files() {
     sections += "[Section" + number(i) + "]\r\nKey=" + number(i) + "\r\n";
     keys += "Key" + number(i) + "=" + number(i) + "\r\n";
   }
-  // Sections of ten keys each until 2 MB; the key read is in the last one.
-  for (int i = 0; large.size() < kLargeBytes; ++i) {
-    large += "[Part" + number(i) + "]\r\n";
-    for (int k = 0; k < 10; ++k) large += "Entry" + std::to_string(k) + "=some value of the part " + number(i) + "\r\n";
-  }
+  // Small sections until 2 MB, about 75,000 of them; the key read is in the last one.
+  for (int i = 0; large.size() < kLargeBytes; ++i) large += "[Part" + number(i) + "]\r\nEntry=" + number(i) + "\r\n";
   large += "[Wanted]\r\nKey=found\r\n";
   g_repeats = "[Many]\r\n";
   for (int i = 0; i < kNames; ++i) g_repeats += "Key=" + number(i) + "\r\nOther" + number(i) + "=1\r\n";
