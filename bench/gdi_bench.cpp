@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr size_t kStride = (3 * kWidth + 3) & ~size_t{3};
+const size_t kStride = static_cast<size_t>(PnvDibRowStride(kWidth, 24));
 
 // A memory context holding a 24-bit bitmap of the given size.
 struct Surface24 {
@@ -60,7 +60,7 @@ void BM_MemcpySurface(benchmark::State& state) {
 void BM_StretchDIBitsDouble(benchmark::State& state) {
   const int w = kWidth / 2;
   const int h = kHeight / 2;
-  const size_t stride = (3 * static_cast<size_t>(w) + 3) & ~size_t{3};
+  const auto stride = static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(w), 24));
   std::vector<unsigned char> bits(stride * h);
   for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<unsigned char>(i * 7);
   BITMAPINFO info{};

@@ -34,12 +34,12 @@ PNV_API WORD DIB_READBMPINFOFROMFILE(HFILE file, DWORD reserved, BITMAPFILEHEADE
  * cannot be read. reserved is not read. */
 PNV_API HGLOBAL DIB_READDIBBITS(HGLOBAL dib, HFILE file, DWORD reserved);
 /* Writes the file header, then the header, colour table and pixels. */
-PNV_API WORD DIB_SAVE(HFILE file, HGLOBAL dib);
+PNV_API WORD DIB_SAVE(HFILE file, HGLOBAL dib) PNV_NOEXCEPT;
 /* Writes the file header (its bfSize still counts the pixels), then only the
  * header and colour table. */
-PNV_API WORD DIB_HEADERSAVE(HFILE file, HGLOBAL dib);
+PNV_API WORD DIB_HEADERSAVE(HFILE file, HGLOBAL dib) PNV_NOEXCEPT;
 /* Fills the 14-byte file header that DIB_SAVE writes for this DIB. */
-PNV_API WORD DIB_GETFILEHEADER(BITMAPFILEHEADER FAR* file_header, HGLOBAL dib);
+PNV_API WORD DIB_GETFILEHEADER(BITMAPFILEHEADER FAR* file_header, HGLOBAL dib) PNV_NOEXCEPT;
 
 /* ---- Creating and describing -------------------------------------------- */
 
@@ -56,10 +56,10 @@ PNV_API WORD DIB_ISDIBVALID(HGLOBAL dib);
  * the buffer holds at least 40 bytes. A colour table after it is left. */
 PNV_API WORD DIB_BMPCORDTOBMPINFO(void FAR* header);
 /* Colour-table entries of a core or information header. */
-PNV_API WORD DIB_NUMCOLORS(const void FAR* header);
+PNV_API WORD DIB_NUMCOLORS(const void FAR* header) PNV_NOEXCEPT;
 /* Bytes of the colour table of a core (3 per entry) or information header
  * (4 per entry). */
-PNV_API WORD DIB_PALSIZE(const void FAR* header);
+PNV_API WORD DIB_PALSIZE(const void FAR* header) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -23,7 +23,7 @@ PNV_EXTERN_C_BEGIN
  * product: the product name for the caption, NULL for the library's own.
  * memory: non-zero for the memory text, 0 for the unexpected-condition text.
  * Answers the message box's result (IDOK). */
-PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 line, LPCSTR product, WORD memory);
+PNV_API INT16 UIMSG_FATALERROR(INT16 condition, LPCSTR module, INT16 line, LPCSTR product, WORD memory) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "display.h"
+#include "export_guard.h"
 
 namespace {
 
@@ -37,17 +38,19 @@ std::array<COLORREF, PNV_SYSCOLOR_COUNT>& colours() {
 extern "C" {
 
 // An index out of range answers black, as an unknown element has no colour.
-PNV_API COLORREF GetSysColor(int index) {
+PNV_API COLORREF GetSysColor(int index) noexcept {
   if (index < 0 || index >= PNV_SYSCOLOR_COUNT) return RGB(0, 0, 0);
   return colours()[static_cast<size_t>(index)];
 }
 
-PNV_API void SetSysColors(int count, const INT16 FAR* indices, const COLORREF FAR* values) {
-  if (indices == nullptr || values == nullptr) return;
-  for (int i = 0; i < count; ++i) {
-    const int index = indices[i];
-    if (index >= 0 && index < PNV_SYSCOLOR_COUNT) colours()[static_cast<size_t>(index)] = values[i] & 0x00FFFFFFu;
-  }
+PNV_API void SetSysColors(int count, const INT16 FAR* indices, const COLORREF FAR* values) noexcept {
+  pnv::guarded([&] {
+    if (indices == nullptr || values == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+      const int index = indices[i];
+      if (index >= 0 && index < PNV_SYSCOLOR_COUNT) colours()[static_cast<size_t>(index)] = values[i] & 0x00FFFFFFu;
+    }
+  });
 }
 
 }  // extern "C"

@@ -1,4 +1,5 @@
 #include "display.h"
+#include "export_guard.h"
 
 namespace {
 
@@ -58,16 +59,18 @@ int fixed_metric(int index) {
 
 }  // namespace
 
-extern "C" PNV_API int GetSystemMetrics(int index) {
-  switch (index) {
-    case SM_CXSCREEN:
-    case SM_CXFULLSCREEN:
-      return PnvDisplayWidth();
-    case SM_CYSCREEN:
-      return PnvDisplayHeight();
-    case SM_CYFULLSCREEN:
-      return PnvDisplayHeight() - kCaption;
-    default:
-      return fixed_metric(index);
-  }
+extern "C" PNV_API int GetSystemMetrics(int index) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    switch (index) {
+      case SM_CXSCREEN:
+      case SM_CXFULLSCREEN:
+        return PnvDisplayWidth();
+      case SM_CYSCREEN:
+        return PnvDisplayHeight();
+      case SM_CYFULLSCREEN:
+        return PnvDisplayHeight() - kCaption;
+      default:
+        return fixed_metric(index);
+    }
+  });
 }

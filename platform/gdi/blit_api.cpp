@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "blit.h"
+#include "export_guard.h"
 #include "raster_ops.h"
 
 using namespace pnv::gdi;
@@ -50,19 +51,24 @@ BOOL transfer(HDC dst_handle, int x, int y, int width, int height, HDC src_handl
 
 extern "C" {
 
-PNV_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
-  if (rop3_uses_source(rop3_index(rop))) return FALSE;
-  return transfer(dc, x, y, width, height, 0, 0, 0, 0, 0, rop);
+PNV_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    if (rop3_uses_source(rop3_index(rop))) return FALSE;
+    return transfer(dc, x, y, width, height, 0, 0, 0, 0, 0, rop);
+  });
 }
 
-PNV_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y, DWORD rop) {
-  return transfer(dc, x, y, width, height, source, src_x, src_y, width, height, rop);
+PNV_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y, DWORD rop) noexcept {
+  return pnv::guarded(
+      FALSE, [&]() -> BOOL { return transfer(dc, x, y, width, height, source, src_x, src_y, width, height, rop); });
 }
 
 PNV_API BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y, int src_width,
-                        int src_height, DWORD rop) {
-  if (src_width == 0 || src_height == 0) return rop3_uses_source(rop3_index(rop)) ? FALSE : TRUE;
-  return transfer(dc, x, y, width, height, source, src_x, src_y, src_width, src_height, rop);
+                        int src_height, DWORD rop) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    if (src_width == 0 || src_height == 0) return rop3_uses_source(rop3_index(rop)) ? FALSE : TRUE;
+    return transfer(dc, x, y, width, height, source, src_x, src_y, src_width, src_height, rop);
+  });
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "device_context.h"
+#include "export_guard.h"
 #include "gdi_objects.h"
 #include "screen.h"
 #include "stock_objects.h"
@@ -100,37 +101,47 @@ int screen_caps(int index) {
 
 extern "C" {
 
-PNV_API HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void FAR*) {
-  return names_display(driver) ? new_dc(DcKind::kScreen) : 0;
+PNV_API HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void FAR*) noexcept {
+  return pnv::guarded(0, [&]() -> HDC { return names_display(driver) ? new_dc(DcKind::kScreen) : 0; });
 }
 
-PNV_API HDC CreateIC(LPCSTR driver, LPCSTR, LPCSTR, const void FAR*) {
-  return names_display(driver) ? new_dc(DcKind::kInformation) : 0;
+PNV_API HDC CreateIC(LPCSTR driver, LPCSTR, LPCSTR, const void FAR*) noexcept {
+  return pnv::guarded(0, [&]() -> HDC { return names_display(driver) ? new_dc(DcKind::kInformation) : 0; });
 }
 
-PNV_API HDC CreateCompatibleDC(HDC reference) {
-  if (reference != 0 && find_dc(reference) == nullptr) return 0;
-  return new_dc(DcKind::kMemory);
+PNV_API HDC CreateCompatibleDC(HDC reference) noexcept {
+  return pnv::guarded(0, [&]() -> HDC {
+    if (reference != 0 && find_dc(reference) == nullptr) return 0;
+    return new_dc(DcKind::kMemory);
+  });
 }
 
-PNV_API BOOL DeleteDC(HDC handle) {
-  if (find_dc(handle) == nullptr) return FALSE;
-  return remove_object(handle) ? TRUE : FALSE;
+PNV_API BOOL DeleteDC(HDC handle) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    if (find_dc(handle) == nullptr) return FALSE;
+    return remove_object(handle) ? TRUE : FALSE;
+  });
 }
 
-PNV_API int SaveDC(HDC handle) {
-  DeviceContext* dc = find_dc(handle);
-  return dc != nullptr ? dc->save() : 0;
+PNV_API int SaveDC(HDC handle) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    DeviceContext* dc = find_dc(handle);
+    return dc != nullptr ? dc->save() : 0;
+  });
 }
 
-PNV_API BOOL RestoreDC(HDC handle, int saved) {
-  DeviceContext* dc = find_dc(handle);
-  return dc != nullptr && dc->restore(saved) ? TRUE : FALSE;
+PNV_API BOOL RestoreDC(HDC handle, int saved) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    DeviceContext* dc = find_dc(handle);
+    return dc != nullptr && dc->restore(saved) ? TRUE : FALSE;
+  });
 }
 
-PNV_API int GetDeviceCaps(HDC handle, int index) {
-  if (find_dc(handle) == nullptr) return 0;
-  return screen_caps(index);
+PNV_API int GetDeviceCaps(HDC handle, int index) noexcept {
+  return pnv::guarded(0, [&]() -> int {
+    if (find_dc(handle) == nullptr) return 0;
+    return screen_caps(index);
+  });
 }
 
 }  // extern "C"

@@ -27,7 +27,7 @@ struct DibLayout {
 };
 
 inline size_t dib_stride(int width, int bits) {
-  return ((static_cast<size_t>(width) * static_cast<size_t>(bits) + 31) / 32) * 4;
+  return static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), static_cast<unsigned>(bits)));
 }
 
 // Checks the header: 40 bytes or more, a supported bit count, BI_RGB (or
@@ -45,7 +45,9 @@ inline size_t dib_row_offset(const DibLayout& layout, int y) {
   return static_cast<size_t>(stored) * layout.stride;
 }
 
-// Pixel value (index or, at 24 bits, 0x00RRGGBB) at column x of a row.
+// Pixel value (index or, at 24 bits, 0x00RRGGBB) at column x of a packed
+// row, as DIBs and the device format of bitmaps (GetBitmapBits) store them.
+// Writing sets exactly the bits of that pixel.
 uint32_t dib_read_value(const uint8_t* row, int x, int bits);
 void dib_write_value(uint8_t* row, int x, int bits, uint32_t value);
 

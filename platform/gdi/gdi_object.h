@@ -3,7 +3,7 @@
 //
 // Every kind derives from GdiObject and answers GetObject itself, so a new
 // kind (the fonts) plugs in by deriving and registering; SelectObject and
-// DeleteObject dispatch on kind() (see objects_select.cpp). Handles of all
+// DeleteObject dispatch on kind() (see objects_select_api.cpp). Handles of all
 // kinds, device contexts included, come from one table, so a handle of the
 // wrong kind is recognised and refused instead of misread.
 #pragma once

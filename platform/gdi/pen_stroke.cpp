@@ -54,10 +54,10 @@ PenStroke::PenStroke(Painter& painter, const PenObject* pen) : m_painter(painter
   m_gap_colour = painter.device_colour(s.bk_colour);
 }
 
+// Plots straight from the set: a destructor must not allocate, since it also
+// runs while an allocation failure unwinds the stroke.
 PenStroke::~PenStroke() {
-  if (m_wide_pixels.empty()) return;
-  std::vector<long long> pixels(m_wide_pixels.begin(), m_wide_pixels.end());
-  for (long long k : pixels) {
+  for (long long k : m_wide_pixels) {
     const int y = static_cast<int>(k >> 32);
     const int x = static_cast<int>(static_cast<unsigned>(k & 0xFFFFFFFF));
     m_painter.plot_pen(x, y, m_colour);

@@ -1,6 +1,7 @@
 // Region objects and the clip region of a context.
 #include <memory>
 
+#include "gdi_guard.h"
 #include "painter.h"
 #include "raster_ops.h"
 
@@ -73,150 +74,175 @@ bool paint_region(HDC handle, HRGN region_handle, const BrushObject* brush, bool
 
 extern "C" {
 
-PNV_API HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-  return add_object(std::make_unique<RegionObject>(Region(ordered(left, top, right, bottom))));
+PNV_API HRGN CreateRectRgn(int left, int top, int right, int bottom) noexcept {
+  return pnv::guarded(0, [&]() -> HRGN {
+    return add_object(std::make_unique<RegionObject>(Region(ordered(left, top, right, bottom))));
+  });
 }
 
-PNV_API HRGN CreateRectRgnIndirect(const RECT FAR* rect) {
-  return rect != nullptr ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : 0;
+PNV_API HRGN CreateRectRgnIndirect(const RECT FAR* rect) noexcept {
+  return pnv::guarded(0, [&]() -> HRGN {
+    return rect != nullptr ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : 0;
+  });
 }
 
-PNV_API void SetRectRgn(HRGN handle, int left, int top, int right, int bottom) {
-  if (Region* region = region_of(handle)) *region = Region(ordered(left, top, right, bottom));
+PNV_API void SetRectRgn(HRGN handle, int left, int top, int right, int bottom) noexcept {
+  pnv::guarded([&] {
+    if (Region* region = region_of(handle)) *region = Region(ordered(left, top, right, bottom));
+  });
 }
 
-PNV_API int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode) {
-  Region* out = region_of(destination);
-  Region* first = region_of(a);
-  if (out == nullptr || first == nullptr) return ERROR;
-  if (mode == RGN_COPY) {
-    *out = *first;
+PNV_API int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode) noexcept {
+  return pnv::guarded(ERROR, [&]() -> int {
+    Region* out = region_of(destination);
+    Region* first = region_of(a);
+    if (out == nullptr || first == nullptr) return ERROR;
+    if (mode == RGN_COPY) {
+      *out = *first;
+      return out->kind();
+    }
+    Region* second = region_of(b);
+    if (second == nullptr) return ERROR;
+    Region::Op op;
+    switch (mode) {
+      case RGN_AND:
+        op = Region::Op::kAnd;
+        break;
+      case RGN_OR:
+        op = Region::Op::kOr;
+        break;
+      case RGN_XOR:
+        op = Region::Op::kXor;
+        break;
+      case RGN_DIFF:
+        op = Region::Op::kDiff;
+        break;
+      default:
+        return ERROR;
+    }
+    *out = Region::combine(*first, *second, op);
     return out->kind();
-  }
-  Region* second = region_of(b);
-  if (second == nullptr) return ERROR;
-  Region::Op op;
-  switch (mode) {
-    case RGN_AND:
-      op = Region::Op::kAnd;
-      break;
-    case RGN_OR:
-      op = Region::Op::kOr;
-      break;
-    case RGN_XOR:
-      op = Region::Op::kXor;
-      break;
-    case RGN_DIFF:
-      op = Region::Op::kDiff;
-      break;
-    default:
-      return ERROR;
-  }
-  *out = Region::combine(*first, *second, op);
-  return out->kind();
+  });
 }
 
-PNV_API BOOL EqualRgn(HRGN a, HRGN b) {
-  Region* first = region_of(a);
-  Region* second = region_of(b);
-  return first != nullptr && second != nullptr && first->same_area(*second) ? TRUE : FALSE;
+PNV_API BOOL EqualRgn(HRGN a, HRGN b) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    Region* first = region_of(a);
+    Region* second = region_of(b);
+    return first != nullptr && second != nullptr && first->same_area(*second) ? TRUE : FALSE;
+  });
 }
 
-PNV_API int OffsetRgn(HRGN handle, int dx, int dy) {
-  Region* region = region_of(handle);
-  if (region == nullptr) return ERROR;
-  region->offset(dx, dy);
-  return region->kind();
+PNV_API int OffsetRgn(HRGN handle, int dx, int dy) noexcept {
+  return pnv::guarded(ERROR, [&]() -> int {
+    Region* region = region_of(handle);
+    if (region == nullptr) return ERROR;
+    region->offset(dx, dy);
+    return region->kind();
+  });
 }
 
-PNV_API int GetRgnBox(HRGN handle, RECT FAR* box) {
-  Region* region = region_of(handle);
-  if (region == nullptr || box == nullptr) return ERROR;
-  const Rect b = region->bounds();
-  *box = RECT{static_cast<INT16>(b.left), static_cast<INT16>(b.top), static_cast<INT16>(b.right),
-              static_cast<INT16>(b.bottom)};
-  return region->kind();
+PNV_API int GetRgnBox(HRGN handle, RECT FAR* box) noexcept {
+  return pnv::guarded(ERROR, [&]() -> int {
+    Region* region = region_of(handle);
+    if (region == nullptr || box == nullptr) return ERROR;
+    const Rect b = region->bounds();
+    *box = RECT{static_cast<INT16>(b.left), static_cast<INT16>(b.top), static_cast<INT16>(b.right),
+                static_cast<INT16>(b.bottom)};
+    return region->kind();
+  });
 }
 
-PNV_API BOOL PtInRegion(HRGN handle, int x, int y) {
-  Region* region = region_of(handle);
-  return region != nullptr && region->contains(x, y) ? TRUE : FALSE;
+PNV_API BOOL PtInRegion(HRGN handle, int x, int y) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    Region* region = region_of(handle);
+    return region != nullptr && region->contains(x, y) ? TRUE : FALSE;
+  });
 }
 
-PNV_API BOOL RectInRegion(HRGN handle, const RECT FAR* rect) {
-  Region* region = region_of(handle);
-  if (region == nullptr || rect == nullptr) return FALSE;
-  return region->overlaps(ordered(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+PNV_API BOOL RectInRegion(HRGN handle, const RECT FAR* rect) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    Region* region = region_of(handle);
+    if (region == nullptr || rect == nullptr) return FALSE;
+    return region->overlaps(ordered(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+  });
 }
 
-PNV_API BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
-  return paint_region(dc, region, find_as<BrushObject>(brush), false) ? TRUE : FALSE;
+PNV_API BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) noexcept {
+  return pnv::guarded(
+      FALSE, [&]() -> BOOL { return paint_region(dc, region, find_as<BrushObject>(brush), false) ? TRUE : FALSE; });
 }
 
-PNV_API BOOL PaintRgn(HDC dc, HRGN region) {
-  DeviceContext* context = find_dc(dc);
-  if (context == nullptr) return FALSE;
-  return paint_region(dc, region, find_as<BrushObject>(context->state().brush), false) ? TRUE : FALSE;
+PNV_API BOOL PaintRgn(HDC dc, HRGN region) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL {
+    DeviceContext* context = find_dc(dc);
+    if (context == nullptr) return FALSE;
+    return paint_region(dc, region, find_as<BrushObject>(context->state().brush), false) ? TRUE : FALSE;
+  });
 }
 
-PNV_API BOOL InvertRgn(HDC dc, HRGN region) { return paint_region(dc, region, nullptr, true) ? TRUE : FALSE; }
-
-PNV_API int SelectClipRgn(HDC handle, HRGN region_handle) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return ERROR;
-  if (region_handle == 0) {
-    dc->state().clip.reset();
-    return current_clip(*dc).kind();
-  }
-  Region* region = region_of(region_handle);
-  if (region == nullptr) return ERROR;
-  dc->state().clip = *region;
-  return region->kind();
+PNV_API BOOL InvertRgn(HDC dc, HRGN region) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL { return paint_region(dc, region, nullptr, true) ? TRUE : FALSE; });
 }
 
-PNV_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
-  return clip_with(dc, Rect{left, top, right, bottom}, Region::Op::kAnd);
+PNV_API int SelectClipRgn(HDC handle, HRGN region_handle) noexcept {
+  return with_dc(handle, ERROR, [&](DeviceContext& dc) -> int {
+    if (region_handle == 0) {
+      dc.state().clip.reset();
+      return current_clip(dc).kind();
+    }
+    Region* region = region_of(region_handle);
+    if (region == nullptr) return ERROR;
+    dc.state().clip = *region;
+    return region->kind();
+  });
 }
 
-PNV_API int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
-  return clip_with(dc, Rect{left, top, right, bottom}, Region::Op::kDiff);
+PNV_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) noexcept {
+  return pnv::guarded(ERROR, [&]() -> int { return clip_with(dc, Rect{left, top, right, bottom}, Region::Op::kAnd); });
 }
 
-PNV_API int OffsetClipRgn(HDC handle, int dx, int dy) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return ERROR;
-  Region clip = current_clip(*dc);
-  clip.offset(dx, dy);
-  dc->state().clip = clip;
-  return clip.kind();
+PNV_API int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) noexcept {
+  return pnv::guarded(ERROR, [&]() -> int { return clip_with(dc, Rect{left, top, right, bottom}, Region::Op::kDiff); });
 }
 
-PNV_API int GetClipBox(HDC handle, RECT FAR* rect) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr || rect == nullptr) return ERROR;
-  // What can really be drawn: the clip together with the visible area.
-  Region visible = dc->effective_clip();
-  const IntPoint origin = dc->to_surface(0, 0);
-  visible.offset(-origin.x, -origin.y);
-  const Rect b = visible.bounds();
-  *rect = RECT{static_cast<INT16>(b.left), static_cast<INT16>(b.top), static_cast<INT16>(b.right),
-               static_cast<INT16>(b.bottom)};
-  return visible.kind();
+PNV_API int OffsetClipRgn(HDC handle, int dx, int dy) noexcept {
+  return with_dc(handle, ERROR, [&](DeviceContext& dc) -> int {
+    Region clip = current_clip(dc);
+    clip.offset(dx, dy);
+    dc.state().clip = clip;
+    return clip.kind();
+  });
 }
 
-PNV_API BOOL PtVisible(HDC handle, int x, int y) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr) return FALSE;
-  const IntPoint p = dc->to_surface(x, y);
-  return dc->effective_clip().contains(p.x, p.y) ? TRUE : FALSE;
+PNV_API int GetClipBox(HDC handle, RECT FAR* rect) noexcept {
+  return with_dc(handle, ERROR, [&](DeviceContext& dc) -> int {
+    if (rect == nullptr) return ERROR;
+    // What can really be drawn: the clip together with the visible area.
+    Region visible = dc.effective_clip();
+    const IntPoint origin = dc.to_surface(0, 0);
+    visible.offset(-origin.x, -origin.y);
+    const Rect b = visible.bounds();
+    *rect = RECT{static_cast<INT16>(b.left), static_cast<INT16>(b.top), static_cast<INT16>(b.right),
+                 static_cast<INT16>(b.bottom)};
+    return visible.kind();
+  });
 }
 
-PNV_API BOOL RectVisible(HDC handle, const RECT FAR* rect) {
-  DeviceContext* dc = find_dc(handle);
-  if (dc == nullptr || rect == nullptr) return FALSE;
-  const IntPoint a = dc->to_surface(rect->left, rect->top);
-  const IntPoint b = dc->to_surface(rect->right, rect->bottom);
-  return dc->effective_clip().overlaps(ordered(a.x, a.y, b.x, b.y)) ? TRUE : FALSE;
+PNV_API BOOL PtVisible(HDC handle, int x, int y) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    const IntPoint p = dc.to_surface(x, y);
+    return dc.effective_clip().contains(p.x, p.y) ? TRUE : FALSE;
+  });
+}
+
+PNV_API BOOL RectVisible(HDC handle, const RECT FAR* rect) noexcept {
+  return with_dc(handle, FALSE, [&](DeviceContext& dc) -> BOOL {
+    if (rect == nullptr) return FALSE;
+    const IntPoint a = dc.to_surface(rect->left, rect->top);
+    const IntPoint b = dc.to_surface(rect->right, rect->bottom);
+    return dc.effective_clip().overlaps(ordered(a.x, a.y, b.x, b.y)) ? TRUE : FALSE;
+  });
 }
 
 }  // extern "C"

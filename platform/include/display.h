@@ -12,17 +12,23 @@ PNV_EXTERN_C_BEGIN
  * height in pixels (1 to 4096), bits per pixel 24, 8 (system palette) or 4
  * (the sixteen standard colours). The default is 1024 x 768 x 24.
  * Answers FALSE (and changes nothing) for other sizes or depths. */
-PNV_API BOOL PnvDisplayConfigure(int width, int height, int bits_per_pixel);
-PNV_API int PnvDisplayWidth(void);
-PNV_API int PnvDisplayHeight(void);
-PNV_API int PnvDisplayBitsPerPixel(void);
+PNV_API BOOL PnvDisplayConfigure(int width, int height, int bits_per_pixel) PNV_NOEXCEPT;
+PNV_API int PnvDisplayWidth(void) PNV_NOEXCEPT;
+PNV_API int PnvDisplayHeight(void) PNV_NOEXCEPT;
+PNV_API int PnvDisplayBitsPerPixel(void) PNV_NOEXCEPT;
 
 /* Writes the screen, or the part of it inside rect (screen coordinates,
  * clipped to the screen), as a 24-bit PNG file at a host path. */
-PNV_API BOOL PnvDisplayScreenshot(const char* host_path);
-PNV_API BOOL PnvDisplayScreenshotRect(const char* host_path, const RECT* rect);
+PNV_API BOOL PnvDisplayScreenshot(const char* host_path) PNV_NOEXCEPT;
+PNV_API BOOL PnvDisplayScreenshotRect(const char* host_path, const RECT* rect) PNV_NOEXCEPT;
 /* Writes a device bitmap as a 24-bit PNG file (for tests and tools). */
-PNV_API BOOL PnvDisplaySaveBitmap(const char* host_path, HBITMAP bitmap);
+PNV_API BOOL PnvDisplaySaveBitmap(const char* host_path, HBITMAP bitmap) PNV_NOEXCEPT;
+/* Writes a pixel area of 24-bit DIB rows (blue, green, red; the bottom row
+ * first in memory, rows stride bytes apart) as a 24-bit PNG file at a host
+ * path. On failure, when reason is given, copies why into it (at most
+ * reason_size - 1 bytes and a terminating zero). */
+PNV_API BOOL PnvDisplayWritePng(const char* host_path, const BYTE* bits, DWORD width, DWORD height, DWORD stride,
+                                char* reason, UINT reason_size) PNV_NOEXCEPT;
 
 /* ---- System colours --------------------------------------------------- */
 
@@ -49,8 +55,8 @@ PNV_API BOOL PnvDisplaySaveBitmap(const char* host_path, HBITMAP bitmap);
 #define COLOR_BTNHIGHLIGHT 20
 #define PNV_SYSCOLOR_COUNT 21
 
-PNV_API COLORREF GetSysColor(int index);
-PNV_API void SetSysColors(int count, const INT16 FAR* indices, const COLORREF FAR* colours);
+PNV_API COLORREF GetSysColor(int index) PNV_NOEXCEPT;
+PNV_API void SetSysColors(int count, const INT16 FAR* indices, const COLORREF FAR* colours) PNV_NOEXCEPT;
 
 /* ---- System metrics --------------------------------------------------- */
 
@@ -99,7 +105,7 @@ PNV_API void SetSysColors(int count, const INT16 FAR* indices, const COLORREF FA
 #define SM_DBCSENABLED 42
 #define SM_CMETRICS 43
 
-PNV_API int GetSystemMetrics(int index);
+PNV_API int GetSystemMetrics(int index) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -41,12 +41,12 @@ struct find_t {
  * The drives have no volume labels: _A_VOLID alone finds nothing.
  * Answers 0, PNV_DOS_NO_MORE_FILES when nothing (more) matches, or
  * PNV_DOS_PATH_NOT_FOUND when the folder does not exist. */
-PNV_API UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info);
-PNV_API UINT _dos_findnext(struct find_t FAR* info);
+PNV_API UINT _dos_findfirst(LPCSTR path, UINT attributes, struct find_t FAR* info) PNV_NOEXCEPT;
+PNV_API UINT _dos_findnext(struct find_t FAR* info) PNV_NOEXCEPT;
 
 /* Date and time words of an open file (from _lopen or OpenFile). */
-PNV_API UINT _dos_getftime(HFILE file, WORD FAR* date, WORD FAR* time);
-PNV_API UINT _dos_setftime(HFILE file, WORD date, WORD time);
+PNV_API UINT _dos_getftime(HFILE file, WORD FAR* date, WORD FAR* time) PNV_NOEXCEPT;
+PNV_API UINT _dos_setftime(HFILE file, WORD date, WORD time) PNV_NOEXCEPT;
 
 /* What the file status gives for a file or folder. */
 typedef struct PNV_FILE_STATUS {
@@ -56,20 +56,20 @@ typedef struct PNV_FILE_STATUS {
   DWORD size;     /* bytes */
   DWORD modified; /* the last change in seconds since 1 January 1970 */
 } PNV_FILE_STATUS;
-PNV_API UINT PnvGetFileStatus(LPCSTR path, PNV_FILE_STATUS FAR* status);
+PNV_API UINT PnvGetFileStatus(LPCSTR path, PNV_FILE_STATUS FAR* status) PNV_NOEXCEPT;
 
 /* Drives are numbered 1 = A, 2 = B, 3 = C ... */
-PNV_API INT16 _getdrive(void);
+PNV_API INT16 _getdrive(void) PNV_NOEXCEPT;
 /* 0, or -1 for a drive that does not exist. */
-PNV_API INT16 _chdrive(INT16 drive);
+PNV_API INT16 _chdrive(INT16 drive) PNV_NOEXCEPT;
 /* Current directory of the current drive / of a drive (0 = current) as a
  * full path ("C:\SUITE"); NULL when it does not fit size or the drive does
  * not exist. */
-PNV_API char FAR* _getcwd(char FAR* buffer, INT16 size);
-PNV_API char FAR* _getdcwd(INT16 drive, char FAR* buffer, INT16 size);
+PNV_API char FAR* _getcwd(char FAR* buffer, INT16 size) PNV_NOEXCEPT;
+PNV_API char FAR* _getdcwd(INT16 drive, char FAR* buffer, INT16 size) PNV_NOEXCEPT;
 /* Makes path the current directory of its drive (the current drive stays);
  * 0, or -1 when it is not an existing folder. */
-PNV_API INT16 _chdir(LPCSTR path);
+PNV_API INT16 _chdir(LPCSTR path) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

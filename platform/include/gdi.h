@@ -51,17 +51,17 @@ typedef DWORD COLORREF;
 
 /* Only the display driver exists: CreateDC("DISPLAY", ...) gives a context
  * on the whole screen. */
-PNV_API HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void FAR* init);
-PNV_API HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void FAR* init);
+PNV_API HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void FAR* init) PNV_NOEXCEPT;
+PNV_API HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void FAR* init) PNV_NOEXCEPT;
 /* A memory context with the 1 x 1 monochrome stock bitmap selected; a null
  * reference means the screen. */
-PNV_API HDC CreateCompatibleDC(HDC reference);
-PNV_API BOOL DeleteDC(HDC dc);
+PNV_API HDC CreateCompatibleDC(HDC reference) PNV_NOEXCEPT;
+PNV_API BOOL DeleteDC(HDC dc) PNV_NOEXCEPT;
 /* Answers the new depth of the state stack (from 1), 0 on failure. */
-PNV_API int SaveDC(HDC dc);
+PNV_API int SaveDC(HDC dc) PNV_NOEXCEPT;
 /* A positive level restores that saved state and drops the later ones; a
  * negative one goes back that many states from the top. */
-PNV_API BOOL RestoreDC(HDC dc, int saved);
+PNV_API BOOL RestoreDC(HDC dc, int saved) PNV_NOEXCEPT;
 
 /* GetDeviceCaps indices */
 #define DRIVERVERSION 0
@@ -117,26 +117,26 @@ PNV_API BOOL RestoreDC(HDC dc, int saved);
 #define RC_FLOODFILL 0x1000
 #define RC_STRETCHDIB 0x2000
 
-PNV_API int GetDeviceCaps(HDC dc, int index);
+PNV_API int GetDeviceCaps(HDC dc, int index) PNV_NOEXCEPT;
 
 /* ---- Mapping origins -------------------------------------------------- */
 
 #define MM_TEXT 1
 
 /* Only MM_TEXT is supported; other modes are refused with 0. */
-PNV_API int SetMapMode(HDC dc, int mode);
-PNV_API int GetMapMode(HDC dc);
+PNV_API int SetMapMode(HDC dc, int mode) PNV_NOEXCEPT;
+PNV_API int GetMapMode(HDC dc) PNV_NOEXCEPT;
 /* The Set and Offset forms answer the previous origin, x in the low word. */
-PNV_API DWORD SetViewportOrg(HDC dc, int x, int y);
-PNV_API DWORD SetWindowOrg(HDC dc, int x, int y);
-PNV_API DWORD GetViewportOrg(HDC dc);
-PNV_API DWORD GetWindowOrg(HDC dc);
-PNV_API DWORD OffsetViewportOrg(HDC dc, int dx, int dy);
-PNV_API DWORD OffsetWindowOrg(HDC dc, int dx, int dy);
-PNV_API BOOL LPtoDP(HDC dc, LPPOINT points, int count);
-PNV_API BOOL DPtoLP(HDC dc, LPPOINT points, int count);
-PNV_API DWORD SetBrushOrg(HDC dc, int x, int y);
-PNV_API DWORD GetBrushOrg(HDC dc);
+PNV_API DWORD SetViewportOrg(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API DWORD SetWindowOrg(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API DWORD GetViewportOrg(HDC dc) PNV_NOEXCEPT;
+PNV_API DWORD GetWindowOrg(HDC dc) PNV_NOEXCEPT;
+PNV_API DWORD OffsetViewportOrg(HDC dc, int dx, int dy) PNV_NOEXCEPT;
+PNV_API DWORD OffsetWindowOrg(HDC dc, int dx, int dy) PNV_NOEXCEPT;
+PNV_API BOOL LPtoDP(HDC dc, LPPOINT points, int count) PNV_NOEXCEPT;
+PNV_API BOOL DPtoLP(HDC dc, LPPOINT points, int count) PNV_NOEXCEPT;
+PNV_API DWORD SetBrushOrg(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API DWORD GetBrushOrg(HDC dc) PNV_NOEXCEPT;
 
 /* ---- Colours and modes ------------------------------------------------ */
 
@@ -170,20 +170,20 @@ PNV_API DWORD GetBrushOrg(HDC dc);
 #define ALTERNATE 1
 #define WINDING 2
 
-PNV_API COLORREF SetTextColor(HDC dc, COLORREF colour);
-PNV_API COLORREF GetTextColor(HDC dc);
-PNV_API COLORREF SetBkColor(HDC dc, COLORREF colour);
-PNV_API COLORREF GetBkColor(HDC dc);
-PNV_API int SetBkMode(HDC dc, int mode);
-PNV_API int GetBkMode(HDC dc);
-PNV_API int SetROP2(HDC dc, int mode);
-PNV_API int GetROP2(HDC dc);
-PNV_API int SetStretchBltMode(HDC dc, int mode);
-PNV_API int GetStretchBltMode(HDC dc);
-PNV_API int SetPolyFillMode(HDC dc, int mode);
-PNV_API int GetPolyFillMode(HDC dc);
+PNV_API COLORREF SetTextColor(HDC dc, COLORREF colour) PNV_NOEXCEPT;
+PNV_API COLORREF GetTextColor(HDC dc) PNV_NOEXCEPT;
+PNV_API COLORREF SetBkColor(HDC dc, COLORREF colour) PNV_NOEXCEPT;
+PNV_API COLORREF GetBkColor(HDC dc) PNV_NOEXCEPT;
+PNV_API int SetBkMode(HDC dc, int mode) PNV_NOEXCEPT;
+PNV_API int GetBkMode(HDC dc) PNV_NOEXCEPT;
+PNV_API int SetROP2(HDC dc, int mode) PNV_NOEXCEPT;
+PNV_API int GetROP2(HDC dc) PNV_NOEXCEPT;
+PNV_API int SetStretchBltMode(HDC dc, int mode) PNV_NOEXCEPT;
+PNV_API int GetStretchBltMode(HDC dc) PNV_NOEXCEPT;
+PNV_API int SetPolyFillMode(HDC dc, int mode) PNV_NOEXCEPT;
+PNV_API int GetPolyFillMode(HDC dc) PNV_NOEXCEPT;
 /* The colour the device shows for the one asked for. */
-PNV_API COLORREF GetNearestColor(HDC dc, COLORREF colour);
+PNV_API COLORREF GetNearestColor(HDC dc, COLORREF colour) PNV_NOEXCEPT;
 
 /* ---- Objects ---------------------------------------------------------- */
 
@@ -253,26 +253,26 @@ typedef struct tagBITMAP {
   void FAR* bmBits;
 } BITMAP;
 
-PNV_API HGDIOBJ GetStockObject(int index);
+PNV_API HGDIOBJ GetStockObject(int index) PNV_NOEXCEPT;
 /* Answers the object it replaces; for a region, the clip result
  * (NULLREGION, SIMPLEREGION, COMPLEXREGION) instead. 0 on failure. */
-PNV_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+PNV_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) PNV_NOEXCEPT;
 /* Stock objects and objects selected into a context are not deleted. */
-PNV_API BOOL DeleteObject(HGDIOBJ object);
+PNV_API BOOL DeleteObject(HGDIOBJ object) PNV_NOEXCEPT;
 /* Copies up to size bytes of the object's record (LOGPEN, LOGBRUSH, BITMAP,
  * LOGFONT, the palette's entry count as a WORD); answers the bytes copied. */
-PNV_API int GetObject(HGDIOBJ object, int size, void FAR* out);
+PNV_API int GetObject(HGDIOBJ object, int size, void FAR* out) PNV_NOEXCEPT;
 /* Resets a brush's origin for its next selection; a palette is mapped
  * afresh by the next RealizePalette. */
-PNV_API BOOL UnrealizeObject(HGDIOBJ object);
+PNV_API BOOL UnrealizeObject(HGDIOBJ object) PNV_NOEXCEPT;
 
-PNV_API HPEN CreatePen(int style, int width, COLORREF colour);
-PNV_API HPEN CreatePenIndirect(const LOGPEN FAR* pen);
-PNV_API HBRUSH CreateSolidBrush(COLORREF colour);
-PNV_API HBRUSH CreateHatchBrush(int hatch, COLORREF colour);
+PNV_API HPEN CreatePen(int style, int width, COLORREF colour) PNV_NOEXCEPT;
+PNV_API HPEN CreatePenIndirect(const LOGPEN FAR* pen) PNV_NOEXCEPT;
+PNV_API HBRUSH CreateSolidBrush(COLORREF colour) PNV_NOEXCEPT;
+PNV_API HBRUSH CreateHatchBrush(int hatch, COLORREF colour) PNV_NOEXCEPT;
 /* The brush takes a copy of the bitmap's top-left 8 x 8 pixels. */
-PNV_API HBRUSH CreatePatternBrush(HBITMAP pattern);
-PNV_API HBRUSH CreateBrushIndirect(const LOGBRUSH FAR* brush);
+PNV_API HBRUSH CreatePatternBrush(HBITMAP pattern) PNV_NOEXCEPT;
+PNV_API HBRUSH CreateBrushIndirect(const LOGBRUSH FAR* brush) PNV_NOEXCEPT;
 
 /* ---- Bitmaps ---------------------------------------------------------- */
 
@@ -282,28 +282,31 @@ PNV_API HBRUSH CreateBrushIndirect(const LOGBRUSH FAR* brush);
 
 /* Device bitmaps have 1 plane of 1 bit (monochrome) or the screen's depth;
  * bits, when given, are rows of bmWidthBytes bytes, top row first. */
-PNV_API HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void FAR* bits);
-PNV_API HBITMAP CreateBitmapIndirect(const BITMAP FAR* bitmap);
-PNV_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+PNV_API HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel,
+                             const void FAR* bits) PNV_NOEXCEPT;
+PNV_API HBITMAP CreateBitmapIndirect(const BITMAP FAR* bitmap) PNV_NOEXCEPT;
+PNV_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) PNV_NOEXCEPT;
 PNV_API HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER FAR* header, DWORD init, const void FAR* bits,
-                               const BITMAPINFO FAR* info, UINT usage);
-PNV_API LONG GetBitmapBits(HBITMAP bitmap, LONG count, void FAR* bits);
-PNV_API LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void FAR* bits);
+                               const BITMAPINFO FAR* info, UINT usage) PNV_NOEXCEPT;
+PNV_API LONG GetBitmapBits(HBITMAP bitmap, LONG count, void FAR* bits) PNV_NOEXCEPT;
+PNV_API LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void FAR* bits) PNV_NOEXCEPT;
 /* Finds RT_BITMAP by name in the module (a packed DIB) and makes a device
  * bitmap of the screen's depth from it. */
-PNV_API HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+PNV_API HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) PNV_NOEXCEPT;
 
 /* Rows from start (counted from the bottom, as DIB rows are). Answer the
  * rows transferred, 0 on failure. A null bits pointer in GetDIBits fills in
  * the header (size, biSizeImage) and the colour table only; bit count 0
  * asks for the bitmap's own and fills in the header alone. */
 PNV_API int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void FAR* bits, const BITMAPINFO FAR* info,
-                      UINT usage);
-PNV_API int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void FAR* bits, BITMAPINFO FAR* info, UINT usage);
+                      UINT usage) PNV_NOEXCEPT;
+PNV_API int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void FAR* bits, BITMAPINFO FAR* info,
+                      UINT usage) PNV_NOEXCEPT;
 PNV_API int SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int src_x, int src_y, UINT start, UINT lines,
-                              const void FAR* bits, const BITMAPINFO FAR* info, UINT usage);
+                              const void FAR* bits, const BITMAPINFO FAR* info, UINT usage) PNV_NOEXCEPT;
 PNV_API int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
-                          int src_height, const void FAR* bits, const BITMAPINFO FAR* info, UINT usage, DWORD rop);
+                          int src_height, const void FAR* bits, const BITMAPINFO FAR* info, UINT usage,
+                          DWORD rop) PNV_NOEXCEPT;
 
 /* ---- Raster operations and blits -------------------------------------- */
 
@@ -325,31 +328,33 @@ PNV_API int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x
 #define BLACKNESS 0x00000042UL
 #define WHITENESS 0x00FF0062UL
 
-PNV_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
-PNV_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y, DWORD rop);
+PNV_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) PNV_NOEXCEPT;
+PNV_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y,
+                    DWORD rop) PNV_NOEXCEPT;
 PNV_API BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int src_x, int src_y, int src_width,
-                        int src_height, DWORD rop);
+                        int src_height, DWORD rop) PNV_NOEXCEPT;
 
 /* ---- Primitives ------------------------------------------------------- */
 
 /* Answers the previous position, x in the low word. */
-PNV_API DWORD MoveTo(HDC dc, int x, int y);
-PNV_API DWORD GetCurrentPosition(HDC dc);
+PNV_API DWORD MoveTo(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API DWORD GetCurrentPosition(HDC dc) PNV_NOEXCEPT;
 /* Draws from the current position up to, not including, (x, y). */
-PNV_API BOOL LineTo(HDC dc, int x, int y);
-PNV_API BOOL Polyline(HDC dc, const POINT FAR* points, int count);
-PNV_API BOOL Polygon(HDC dc, const POINT FAR* points, int count);
+PNV_API BOOL LineTo(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API BOOL Polyline(HDC dc, const POINT FAR* points, int count) PNV_NOEXCEPT;
+PNV_API BOOL Polygon(HDC dc, const POINT FAR* points, int count) PNV_NOEXCEPT;
 /* The right and bottom edges lie outside the figure. */
-PNV_API BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
-PNV_API BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
-PNV_API BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int corner_width, int corner_height);
+PNV_API BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) PNV_NOEXCEPT;
+PNV_API BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) PNV_NOEXCEPT;
+PNV_API BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int corner_width,
+                       int corner_height) PNV_NOEXCEPT;
 /* Without the pen; right and bottom edges excluded. */
-PNV_API int FillRect(HDC dc, const RECT FAR* rect, HBRUSH brush);
-PNV_API int FrameRect(HDC dc, const RECT FAR* rect, HBRUSH brush);
-PNV_API void InvertRect(HDC dc, const RECT FAR* rect);
+PNV_API int FillRect(HDC dc, const RECT FAR* rect, HBRUSH brush) PNV_NOEXCEPT;
+PNV_API int FrameRect(HDC dc, const RECT FAR* rect, HBRUSH brush) PNV_NOEXCEPT;
+PNV_API void InvertRect(HDC dc, const RECT FAR* rect) PNV_NOEXCEPT;
 /* Answer the colour set or found, (COLORREF)-1 outside the clip or surface. */
-PNV_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
-PNV_API COLORREF GetPixel(HDC dc, int x, int y);
+PNV_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) PNV_NOEXCEPT;
+PNV_API COLORREF GetPixel(HDC dc, int x, int y) PNV_NOEXCEPT;
 
 /* ---- Palettes --------------------------------------------------------- */
 
@@ -370,15 +375,15 @@ typedef struct tagLOGPALETTE {
   PALETTEENTRY palPalEntry[1];
 } LOGPALETTE;
 
-PNV_API HPALETTE CreatePalette(const LOGPALETTE FAR* palette);
-PNV_API HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background);
+PNV_API HPALETTE CreatePalette(const LOGPALETTE FAR* palette) PNV_NOEXCEPT;
+PNV_API HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background) PNV_NOEXCEPT;
 /* Answers how many entries of the system palette changed. */
-PNV_API UINT RealizePalette(HDC dc);
-PNV_API UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY FAR* entries);
-PNV_API UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY FAR* entries);
+PNV_API UINT RealizePalette(HDC dc) PNV_NOEXCEPT;
+PNV_API UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY FAR* entries) PNV_NOEXCEPT;
+PNV_API UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY FAR* entries) PNV_NOEXCEPT;
 /* 0 on devices without a palette. */
-PNV_API UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, PALETTEENTRY FAR* entries);
-PNV_API UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour);
+PNV_API UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, PALETTEENTRY FAR* entries) PNV_NOEXCEPT;
+PNV_API UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour) PNV_NOEXCEPT;
 
 /* ---- Regions and clipping --------------------------------------------- */
 
@@ -393,30 +398,30 @@ PNV_API UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour);
 #define RGN_DIFF 4
 #define RGN_COPY 5
 
-PNV_API HRGN CreateRectRgn(int left, int top, int right, int bottom);
-PNV_API HRGN CreateRectRgnIndirect(const RECT FAR* rect);
-PNV_API void SetRectRgn(HRGN region, int left, int top, int right, int bottom);
+PNV_API HRGN CreateRectRgn(int left, int top, int right, int bottom) PNV_NOEXCEPT;
+PNV_API HRGN CreateRectRgnIndirect(const RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API void SetRectRgn(HRGN region, int left, int top, int right, int bottom) PNV_NOEXCEPT;
 /* The destination must exist already; answers its new kind or ERROR. */
-PNV_API int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode);
-PNV_API BOOL EqualRgn(HRGN a, HRGN b);
-PNV_API int OffsetRgn(HRGN region, int dx, int dy);
-PNV_API int GetRgnBox(HRGN region, RECT FAR* box);
-PNV_API BOOL PtInRegion(HRGN region, int x, int y);
-PNV_API BOOL RectInRegion(HRGN region, const RECT FAR* rect);
-PNV_API BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush);
-PNV_API BOOL PaintRgn(HDC dc, HRGN region);
-PNV_API BOOL InvertRgn(HDC dc, HRGN region);
+PNV_API int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode) PNV_NOEXCEPT;
+PNV_API BOOL EqualRgn(HRGN a, HRGN b) PNV_NOEXCEPT;
+PNV_API int OffsetRgn(HRGN region, int dx, int dy) PNV_NOEXCEPT;
+PNV_API int GetRgnBox(HRGN region, RECT FAR* box) PNV_NOEXCEPT;
+PNV_API BOOL PtInRegion(HRGN region, int x, int y) PNV_NOEXCEPT;
+PNV_API BOOL RectInRegion(HRGN region, const RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) PNV_NOEXCEPT;
+PNV_API BOOL PaintRgn(HDC dc, HRGN region) PNV_NOEXCEPT;
+PNV_API BOOL InvertRgn(HDC dc, HRGN region) PNV_NOEXCEPT;
 
 /* Clip regions are in device coordinates; a null region removes the clip.
  * The context keeps its own copy. */
-PNV_API int SelectClipRgn(HDC dc, HRGN region);
-PNV_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
-PNV_API int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
-PNV_API int OffsetClipRgn(HDC dc, int dx, int dy);
+PNV_API int SelectClipRgn(HDC dc, HRGN region) PNV_NOEXCEPT;
+PNV_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) PNV_NOEXCEPT;
+PNV_API int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) PNV_NOEXCEPT;
+PNV_API int OffsetClipRgn(HDC dc, int dx, int dy) PNV_NOEXCEPT;
 /* The clip's bounding box in logical coordinates. */
-PNV_API int GetClipBox(HDC dc, RECT FAR* rect);
-PNV_API BOOL PtVisible(HDC dc, int x, int y);
-PNV_API BOOL RectVisible(HDC dc, const RECT FAR* rect);
+PNV_API int GetClipBox(HDC dc, RECT FAR* rect) PNV_NOEXCEPT;
+PNV_API BOOL PtVisible(HDC dc, int x, int y) PNV_NOEXCEPT;
+PNV_API BOOL RectVisible(HDC dc, const RECT FAR* rect) PNV_NOEXCEPT;
 
 /* ---- Fonts and text --------------------------------------------------- */
 
@@ -549,31 +554,31 @@ typedef TEXTMETRIC FAR* LPTEXTMETRIC;
 
 PNV_API HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                          BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision, BYTE clip_precision,
-                         BYTE quality, BYTE pitch_and_family, LPCSTR face);
-PNV_API HFONT CreateFontIndirect(const LOGFONT FAR* font);
+                         BYTE quality, BYTE pitch_and_family, LPCSTR face) PNV_NOEXCEPT;
+PNV_API HFONT CreateFontIndirect(const LOGFONT FAR* font) PNV_NOEXCEPT;
 /* Copies the face actually used (after substitution), at most size - 1
  * characters and a terminator; answers the number copied. */
-PNV_API int GetTextFace(HDC dc, int size, LPSTR face);
-PNV_API BOOL GetTextMetrics(HDC dc, TEXTMETRIC FAR* metrics);
+PNV_API int GetTextFace(HDC dc, int size, LPSTR face) PNV_NOEXCEPT;
+PNV_API BOOL GetTextMetrics(HDC dc, TEXTMETRIC FAR* metrics) PNV_NOEXCEPT;
 /* Width in the low word, height in the high word. */
-PNV_API DWORD GetTextExtent(HDC dc, LPCSTR text, int count);
-PNV_API BOOL GetCharWidth(HDC dc, UINT first, UINT last, INT16 FAR* widths);
-PNV_API UINT SetTextAlign(HDC dc, UINT align);
-PNV_API UINT GetTextAlign(HDC dc);
-PNV_API int SetTextCharacterExtra(HDC dc, int extra);
-PNV_API int GetTextCharacterExtra(HDC dc);
-PNV_API BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
+PNV_API DWORD GetTextExtent(HDC dc, LPCSTR text, int count) PNV_NOEXCEPT;
+PNV_API BOOL GetCharWidth(HDC dc, UINT first, UINT last, INT16 FAR* widths) PNV_NOEXCEPT;
+PNV_API UINT SetTextAlign(HDC dc, UINT align) PNV_NOEXCEPT;
+PNV_API UINT GetTextAlign(HDC dc) PNV_NOEXCEPT;
+PNV_API int SetTextCharacterExtra(HDC dc, int extra) PNV_NOEXCEPT;
+PNV_API int GetTextCharacterExtra(HDC dc) PNV_NOEXCEPT;
+PNV_API BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) PNV_NOEXCEPT;
 /* widths, when given, are the distances between character origins. */
 PNV_API BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT FAR* rect, LPCSTR text, UINT count,
-                        const INT16 FAR* widths);
+                        const INT16 FAR* widths) PNV_NOEXCEPT;
 /* A count of -1 means a zero-terminated text. Answers the text's height. */
-PNV_API int DrawText(HDC dc, LPCSTR text, int count, RECT FAR* rect, UINT format);
+PNV_API int DrawText(HDC dc, LPCSTR text, int count, RECT FAR* rect, UINT format) PNV_NOEXCEPT;
 
 /* GrayString draws through a callback (or TextOut when it is null, with
  * data a text pointer) into a monochrome bitmap and then grays it. */
 typedef BOOL(CALLBACK* GRAYSTRINGPROC)(HDC dc, LPARAM data, int count);
 PNV_API BOOL GrayString(HDC dc, HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
-                        int height);
+                        int height) PNV_NOEXCEPT;
 
 /* ---- Window contexts --------------------------------------------------- */
 
@@ -581,13 +586,13 @@ PNV_API BOOL GrayString(HDC dc, HBRUSH brush, GRAYSTRINGPROC output, LPARAM data
  * (screen coordinates) and which draws only inside area and, when given,
  * inside the visible region (screen coordinates, copied). The windowing code
  * hands these out from GetDC and BeginPaint; DeleteDC releases one. */
-PNV_API HDC PnvGdiCreateWindowDC(const RECT FAR* area, HRGN visible);
+PNV_API HDC PnvGdiCreateWindowDC(const RECT FAR* area, HRGN visible) PNV_NOEXCEPT;
 
 /* ---- Test support ------------------------------------------------------ */
 
 /* Objects (pens, brushes, fonts, bitmaps, palettes, regions) and contexts
  * alive now, not counting the stock objects and the screen's own. */
-PNV_API DWORD PnvGdiObjectCount(void);
+PNV_API DWORD PnvGdiObjectCount(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

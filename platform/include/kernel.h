@@ -25,16 +25,16 @@ PNV_EXTERN_C_BEGIN
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
-PNV_API HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
-PNV_API HGLOBAL GlobalReAlloc(HGLOBAL mem, DWORD bytes, UINT flags);
-PNV_API void FAR* GlobalLock(HGLOBAL mem);
-PNV_API BOOL GlobalUnlock(HGLOBAL mem);
-PNV_API HGLOBAL GlobalFree(HGLOBAL mem);
-PNV_API DWORD GlobalSize(HGLOBAL mem);
-PNV_API UINT GlobalFlags(HGLOBAL mem);
+PNV_API HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) PNV_NOEXCEPT;
+PNV_API HGLOBAL GlobalReAlloc(HGLOBAL mem, DWORD bytes, UINT flags) PNV_NOEXCEPT;
+PNV_API void FAR* GlobalLock(HGLOBAL mem) PNV_NOEXCEPT;
+PNV_API BOOL GlobalUnlock(HGLOBAL mem) PNV_NOEXCEPT;
+PNV_API HGLOBAL GlobalFree(HGLOBAL mem) PNV_NOEXCEPT;
+PNV_API DWORD GlobalSize(HGLOBAL mem) PNV_NOEXCEPT;
+PNV_API UINT GlobalFlags(HGLOBAL mem) PNV_NOEXCEPT;
 /* Takes any address inside a block and answers the block's handle, 0 when the
  * address lies in no block. */
-PNV_API HGLOBAL GlobalHandle(const void FAR* address);
+PNV_API HGLOBAL GlobalHandle(const void FAR* address) PNV_NOEXCEPT;
 
 /* ---- Modules ---------------------------------------------------------- */
 
@@ -43,8 +43,8 @@ typedef struct PNV_RESOURCE_TABLE PNV_RESOURCE_TABLE;
 
 /* Every shared library and host program registers itself once, from its
  * load routine, and gets its instance handle back. */
-PNV_API HINSTANCE PnvRegisterModule(const char* name, const PNV_RESOURCE_TABLE* resources);
-PNV_API void PnvUnregisterModule(HINSTANCE instance);
+PNV_API HINSTANCE PnvRegisterModule(const char* name, const PNV_RESOURCE_TABLE* resources) PNV_NOEXCEPT;
+PNV_API void PnvUnregisterModule(HINSTANCE instance) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

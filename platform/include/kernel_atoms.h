@@ -20,15 +20,15 @@ PNV_EXTERN_C_BEGIN
 /* Adds a reference to the atom of the name (creating it); 0 on failure
  * (empty name, a name over 255 characters, "#0" or an integer above 0xBFFF,
  * a full table). */
-PNV_API ATOM GlobalAddAtom(LPCSTR name);
+PNV_API ATOM GlobalAddAtom(LPCSTR name) PNV_NOEXCEPT;
 /* The atom of the name, 0 when there is none. */
-PNV_API ATOM GlobalFindAtom(LPCSTR name);
+PNV_API ATOM GlobalFindAtom(LPCSTR name) PNV_NOEXCEPT;
 /* Drops one reference; 0 on success, else the atom itself. */
-PNV_API ATOM GlobalDeleteAtom(ATOM atom);
+PNV_API ATOM GlobalDeleteAtom(ATOM atom) PNV_NOEXCEPT;
 /* Copies the atom's name, at most size - 1 characters and a terminating zero,
  * and answers the number of characters copied; 0 for an unknown atom (the
  * buffer then holds an empty string when size is at least 1). */
-PNV_API UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, INT16 size);
+PNV_API UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, INT16 size) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

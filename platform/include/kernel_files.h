@@ -21,11 +21,11 @@ PNV_EXTERN_C_BEGIN
 /* The host program's choice of machine root; call it before any file work.
  * Answers FALSE when PNV_ROOT is set (which wins) or the folder cannot be
  * created. */
-PNV_API BOOL PnvSetMachineRoot(const char* host_folder);
+PNV_API BOOL PnvSetMachineRoot(const char* host_folder) PNV_NOEXCEPT;
 /* Writes the host path of a DOS path (which need not exist, but its folder
  * must) into buffer; answers its length, 0 when the path cannot be mapped or
  * does not fit. */
-PNV_API UINT PnvHostPathOf(LPCSTR dos_path, char* buffer, UINT size);
+PNV_API UINT PnvHostPathOf(LPCSTR dos_path, char* buffer, UINT size) PNV_NOEXCEPT;
 
 /* ---- Handles and the OpenFile record ---------------------------------- */
 
@@ -78,25 +78,25 @@ typedef OFSTRUCT FAR* LPOFSTRUCT;
  * file name is looked for in the current directory, then the Windows
  * directory, then the system directory. Share modes are not enforced;
  * OF_PROMPT shows nothing. */
-PNV_API HFILE OpenFile(LPCSTR file_name, LPOFSTRUCT open_record, UINT style);
+PNV_API HFILE OpenFile(LPCSTR file_name, LPOFSTRUCT open_record, UINT style) PNV_NOEXCEPT;
 
 /* ---- Handle-based file access ----------------------------------------- */
 
-PNV_API HFILE _lopen(LPCSTR path, INT16 access);
+PNV_API HFILE _lopen(LPCSTR path, INT16 access) PNV_NOEXCEPT;
 /* attribute 0 normal, 1 read-only (the handle still writes); others are
  * accepted and ignored. Creates or truncates. */
-PNV_API HFILE _lcreat(LPCSTR path, INT16 attribute);
+PNV_API HFILE _lcreat(LPCSTR path, INT16 attribute) PNV_NOEXCEPT;
 /* Counts up to 65535 bytes; HFILE_ERROR (0xFFFF) on failure. */
-PNV_API UINT _lread(HFILE file, void FAR* buffer, UINT count);
+PNV_API UINT _lread(HFILE file, void FAR* buffer, UINT count) PNV_NOEXCEPT;
 /* A count of 0 truncates the file at the current position, as DOS does. */
-PNV_API UINT _lwrite(HFILE file, const void FAR* buffer, UINT count);
+PNV_API UINT _lwrite(HFILE file, const void FAR* buffer, UINT count) PNV_NOEXCEPT;
 /* The same for any 32-bit count (reads and writes over 64 KB). */
-PNV_API LONG _hread(HFILE file, void FAR* buffer, LONG count);
-PNV_API LONG _hwrite(HFILE file, const void FAR* buffer, LONG count);
+PNV_API LONG _hread(HFILE file, void FAR* buffer, LONG count) PNV_NOEXCEPT;
+PNV_API LONG _hwrite(HFILE file, const void FAR* buffer, LONG count) PNV_NOEXCEPT;
 /* origin 0 start, 1 current, 2 end; answers the new position or -1. */
-PNV_API LONG _llseek(HFILE file, LONG offset, INT16 origin);
+PNV_API LONG _llseek(HFILE file, LONG offset, INT16 origin) PNV_NOEXCEPT;
 /* 0 when closed, HFILE_ERROR for a handle that is not open. */
-PNV_API HFILE _lclose(HFILE file);
+PNV_API HFILE _lclose(HFILE file) PNV_NOEXCEPT;
 
 /* ---- Directories and temporary names ---------------------------------- */
 
@@ -108,11 +108,11 @@ PNV_API HFILE _lclose(HFILE file);
  * unique 0 the number is chosen so that the file is new, and the empty file
  * is created; otherwise the name is made from unique and nothing is created.
  * Answers the number used, 0 on failure. */
-PNV_API UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR buffer);
+PNV_API UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR buffer) PNV_NOEXCEPT;
 /* Answer the length copied; when size is too small, the size needed
  * (terminator included) and the buffer is left alone. */
-PNV_API UINT GetWindowsDirectory(LPSTR buffer, UINT size);
-PNV_API UINT GetSystemDirectory(LPSTR buffer, UINT size);
+PNV_API UINT GetWindowsDirectory(LPSTR buffer, UINT size) PNV_NOEXCEPT;
+PNV_API UINT GetSystemDirectory(LPSTR buffer, UINT size) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -21,20 +21,20 @@ PNV_EXTERN_C_BEGIN
 
 /* Copy at most size - 1 characters and a terminator (a key list cut short
  * ends in two zero bytes and answers size - 2); answer the count copied. */
-PNV_API INT16 GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size);
+PNV_API INT16 GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size) PNV_NOEXCEPT;
 PNV_API INT16 GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size,
-                                      LPCSTR file_name);
+                                      LPCSTR file_name) PNV_NOEXCEPT;
 
 /* The value's leading decimal digits (16-bit); 0 for a value that starts
  * with anything else, such as a minus sign; default_value when the key is
  * absent or its value empty. */
-PNV_API UINT GetProfileInt(LPCSTR section, LPCSTR key, INT16 default_value);
-PNV_API UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT16 default_value, LPCSTR file_name);
+PNV_API UINT GetProfileInt(LPCSTR section, LPCSTR key, INT16 default_value) PNV_NOEXCEPT;
+PNV_API UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT16 default_value, LPCSTR file_name) PNV_NOEXCEPT;
 
 /* Refuse (FALSE) names or values that would not read back as written: a line
  * break anywhere, '=' in a key, ']' in a section name. */
-PNV_API BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
-PNV_API BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name);
+PNV_API BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) PNV_NOEXCEPT;
+PNV_API BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -69,20 +69,20 @@ struct PNV_RESOURCE_TABLE {
 
 /* Name and type: a string (compared without regard to case, "#123" meaning
  * number 123) or MAKEINTRESOURCE. Answers 0 when there is no such resource. */
-PNV_API HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type);
+PNV_API HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) PNV_NOEXCEPT;
 /* A moveable global block holding a copy of the resource, shared by every
  * load of the same resource until the matching number of FreeResource calls. */
-PNV_API HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource);
-PNV_API void FAR* LockResource(HGLOBAL loaded);
+PNV_API HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) PNV_NOEXCEPT;
+PNV_API void FAR* LockResource(HGLOBAL loaded) PNV_NOEXCEPT;
 #define UnlockResource(loaded) GlobalUnlock(loaded)
 /* Zero when the resource was released, non-zero when the handle is no loaded
  * resource. */
-PNV_API BOOL FreeResource(HGLOBAL loaded);
-PNV_API DWORD SizeofResource(HINSTANCE instance, HRSRC resource);
+PNV_API BOOL FreeResource(HGLOBAL loaded) PNV_NOEXCEPT;
+PNV_API DWORD SizeofResource(HINSTANCE instance, HRSRC resource) PNV_NOEXCEPT;
 /* Copies at most buffer_size - 1 characters of string id and a terminator;
  * answers the number copied, 0 (and an empty buffer) when there is no such
  * string. */
-PNV_API int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int buffer_size);
+PNV_API int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int buffer_size) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

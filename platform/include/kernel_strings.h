@@ -11,13 +11,13 @@ PNV_EXTERN_C_BEGIN
 
 /* ---- Copying and measuring ------------------------------------------- */
 
-PNV_API LPSTR lstrcpy(LPSTR dest, LPCSTR src);
+PNV_API LPSTR lstrcpy(LPSTR dest, LPCSTR src) PNV_NOEXCEPT;
 /* Copies at most max_length - 1 characters and always terminates (when
  * max_length is at least 1; below that nothing is written). */
-PNV_API LPSTR lstrcpyn(LPSTR dest, LPCSTR src, INT16 max_length);
-PNV_API LPSTR lstrcat(LPSTR dest, LPCSTR src);
+PNV_API LPSTR lstrcpyn(LPSTR dest, LPCSTR src, INT16 max_length) PNV_NOEXCEPT;
+PNV_API LPSTR lstrcat(LPSTR dest, LPCSTR src) PNV_NOEXCEPT;
 /* The length in bytes; 0 for a null pointer. */
-PNV_API INT16 lstrlen(LPCSTR text);
+PNV_API INT16 lstrlen(LPCSTR text) PNV_NOEXCEPT;
 
 /* ---- Comparing --------------------------------------------------------
  * Dictionary order: characters are first compared by their upper-case form
@@ -25,8 +25,8 @@ PNV_API INT16 lstrlen(LPCSTR text);
  * that way does the first difference in case decide, upper case first:
  * "A" < "a" < "B" and "Aaa" < "aaa" < "Aab". lstrcmpi stops after the first
  * step. The result is -1, 0 or 1. */
-PNV_API INT16 lstrcmp(LPCSTR a, LPCSTR b);
-PNV_API INT16 lstrcmpi(LPCSTR a, LPCSTR b);
+PNV_API INT16 lstrcmp(LPCSTR a, LPCSTR b) PNV_NOEXCEPT;
+PNV_API INT16 lstrcmpi(LPCSTR a, LPCSTR b) PNV_NOEXCEPT;
 
 /* ---- Formatting -------------------------------------------------------
  * Conversions %[-][#][0][width][.precision][l]type with type one of
@@ -44,9 +44,9 @@ PNV_API INT16 lstrcmpi(LPCSTR a, LPCSTR b);
  * The output stops at 1024 bytes with its terminating zero, so it holds at
  * most 1023 characters; the result is the number of characters stored,
  * without the terminator. */
-PNV_API INT16 wsprintf(LPSTR out, LPCSTR format, ...);
+PNV_API INT16 wsprintf(LPSTR out, LPCSTR format, ...) PNV_NOEXCEPT;
 /* The same over a caller's argument list. */
-PNV_API INT16 wvsprintf(LPSTR out, LPCSTR format, va_list args);
+PNV_API INT16 wvsprintf(LPSTR out, LPCSTR format, va_list args) PNV_NOEXCEPT;
 
 /* ---- Case and characters ----------------------------------------------
  * AnsiUpper and AnsiLower convert a zero-terminated string in place and
@@ -55,26 +55,26 @@ PNV_API INT16 wvsprintf(LPSTR out, LPCSTR format, va_list args);
  * character in its low byte, converted and handed back the same way, as in
  * (BYTE)(uintptr_t)AnsiUpper((LPSTR)(uintptr_t)c). AnsiUpperChar and
  * AnsiLowerChar say the same thing plainly. */
-PNV_API LPSTR AnsiUpper(LPSTR text_or_char);
-PNV_API LPSTR AnsiLower(LPSTR text_or_char);
-PNV_API BYTE AnsiUpperChar(BYTE c);
-PNV_API BYTE AnsiLowerChar(BYTE c);
+PNV_API LPSTR AnsiUpper(LPSTR text_or_char) PNV_NOEXCEPT;
+PNV_API LPSTR AnsiLower(LPSTR text_or_char) PNV_NOEXCEPT;
+PNV_API BYTE AnsiUpperChar(BYTE c) PNV_NOEXCEPT;
+PNV_API BYTE AnsiLowerChar(BYTE c) PNV_NOEXCEPT;
 /* Convert length bytes in place (a length of 0 converts nothing) and answer
  * the length. */
-PNV_API UINT AnsiUpperBuff(LPSTR text, UINT length);
-PNV_API UINT AnsiLowerBuff(LPSTR text, UINT length);
+PNV_API UINT AnsiUpperBuff(LPSTR text, UINT length) PNV_NOEXCEPT;
+PNV_API UINT AnsiLowerBuff(LPSTR text, UINT length) PNV_NOEXCEPT;
 
 /* Character stepping that respects double-byte characters. AnsiNext stays on
  * the terminating zero; AnsiPrev never goes before start. */
-PNV_API LPSTR AnsiNext(LPCSTR current);
-PNV_API LPSTR AnsiPrev(LPCSTR start, LPCSTR current);
+PNV_API LPSTR AnsiNext(LPCSTR current) PNV_NOEXCEPT;
+PNV_API LPSTR AnsiPrev(LPCSTR start, LPCSTR current) PNV_NOEXCEPT;
 /* Code page 1252 has no lead bytes, so this answers FALSE for every byte. */
-PNV_API BOOL IsDBCSLeadByte(BYTE c);
+PNV_API BOOL IsDBCSLeadByte(BYTE c) PNV_NOEXCEPT;
 
 /* ---- Debugging output -------------------------------------------------
  * Writes the text as it is (no line end added) to standard error, or to the
  * calling thread's capture when a test has started one (testsupport.h). */
-PNV_API void OutputDebugString(LPCSTR text);
+PNV_API void OutputDebugString(LPCSTR text) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

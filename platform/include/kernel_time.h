@@ -10,9 +10,9 @@
 
 PNV_EXTERN_C_BEGIN
 
-PNV_API DWORD GetTickCount(void);
+PNV_API DWORD GetTickCount(void) PNV_NOEXCEPT;
 /* The same count under its older name. */
-PNV_API DWORD GetCurrentTime(void);
+PNV_API DWORD GetCurrentTime(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -14,11 +14,11 @@ PNV_EXTERN_C_BEGIN
 
 /* Convert a zero-terminated string, the terminator included; the result is
  * always -1. */
-PNV_API INT16 AnsiToOem(LPCSTR ansi, LPSTR oem);
-PNV_API INT16 OemToAnsi(LPCSTR oem, LPSTR ansi);
+PNV_API INT16 AnsiToOem(LPCSTR ansi, LPSTR oem) PNV_NOEXCEPT;
+PNV_API INT16 OemToAnsi(LPCSTR oem, LPSTR ansi) PNV_NOEXCEPT;
 /* Convert exactly length bytes, zeros included. */
-PNV_API void AnsiToOemBuff(LPCSTR ansi, LPSTR oem, UINT length);
-PNV_API void OemToAnsiBuff(LPCSTR oem, LPSTR ansi, UINT length);
+PNV_API void AnsiToOemBuff(LPCSTR ansi, LPSTR oem, UINT length) PNV_NOEXCEPT;
+PNV_API void OemToAnsiBuff(LPCSTR oem, LPSTR ansi, UINT length) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

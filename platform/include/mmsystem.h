@@ -67,19 +67,19 @@ typedef MMIOINFO FAR* LPMMIOINFO;
 
 /* Opens a file with the MMIO_ flags above (share modes are not enforced);
  * 0 on failure, with the reason in info->wErrorRet when info is given. */
-PNV_API HMMIO mmioOpen(LPSTR file_name, LPMMIOINFO info, DWORD flags);
+PNV_API HMMIO mmioOpen(LPSTR file_name, LPMMIOINFO info, DWORD flags) PNV_NOEXCEPT;
 /* Reads up to count bytes, the count taken as unsigned so that a huge count
  * reads to the end of the file; answers the bytes read, 0 at the end, -1 on
  * error. */
-PNV_API LONG mmioRead(HMMIO file, HPSTR buffer, LONG count);
+PNV_API LONG mmioRead(HMMIO file, HPSTR buffer, LONG count) PNV_NOEXCEPT;
 /* Answers count, or -1 on error (a negative count is one). */
-PNV_API LONG mmioWrite(HMMIO file, const char FAR* buffer, LONG count);
+PNV_API LONG mmioWrite(HMMIO file, const char FAR* buffer, LONG count) PNV_NOEXCEPT;
 /* Answers the new position, -1 on error or before the start. */
-PNV_API LONG mmioSeek(HMMIO file, LONG offset, INT16 origin);
+PNV_API LONG mmioSeek(HMMIO file, LONG offset, INT16 origin) PNV_NOEXCEPT;
 /* Writes the buffer out: 0, or MMIOERR_CANNOTWRITE. */
-PNV_API UINT mmioFlush(HMMIO file, UINT flags);
+PNV_API UINT mmioFlush(HMMIO file, UINT flags) PNV_NOEXCEPT;
 /* Flushes and closes: 0, or an MMIOERR_ code (the file is closed anyway). */
-PNV_API UINT mmioClose(HMMIO file, UINT flags);
+PNV_API UINT mmioClose(HMMIO file, UINT flags) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

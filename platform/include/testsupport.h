@@ -25,18 +25,18 @@ enum {
 
 /* Fails the nth operation (counted from 1) among the given kinds, counted
  * from this call on; with persistent set, that one and every later one. */
-PNV_API void PnvFaultArm(unsigned kinds, DWORD nth, BOOL persistent);
+PNV_API void PnvFaultArm(unsigned kinds, DWORD nth, BOOL persistent) PNV_NOEXCEPT;
 /* Stops failing and clears the count. */
-PNV_API void PnvFaultDisarm(void);
+PNV_API void PnvFaultDisarm(void) PNV_NOEXCEPT;
 /* Operations of the given kinds seen since the last arm or disarm. */
-PNV_API DWORD PnvFaultCount(unsigned kinds);
+PNV_API DWORD PnvFaultCount(unsigned kinds) PNV_NOEXCEPT;
 /* Called by an operation of one kind: counts it, answers TRUE if it is to fail. */
-PNV_API BOOL PnvFaultCheck(unsigned kind);
+PNV_API BOOL PnvFaultCheck(unsigned kind) PNV_NOEXCEPT;
 
 /* Global memory handles currently allocated (by any thread). */
-PNV_API DWORD PnvGlobalHandleCount(void);
+PNV_API DWORD PnvGlobalHandleCount(void) PNV_NOEXCEPT;
 /* Writes up to max live handles, answers how many there are in all. */
-PNV_API DWORD PnvGlobalLiveHandles(HGLOBAL* out, DWORD max);
+PNV_API DWORD PnvGlobalLiveHandles(HGLOBAL* out, DWORD max) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 
@@ -75,25 +75,25 @@ PNV_EXTERN_C_END
 PNV_EXTERN_C_BEGIN
 
 /* Makes the clock virtual and sets it to now (milliseconds). */
-PNV_API void PnvClockSetVirtual(DWORD now);
+PNV_API void PnvClockSetVirtual(DWORD now) PNV_NOEXCEPT;
 /* Moves a virtual clock forward, wrapping at 2^32. */
-PNV_API void PnvClockAdvance(DWORD milliseconds);
+PNV_API void PnvClockAdvance(DWORD milliseconds) PNV_NOEXCEPT;
 /* With a virtual clock, every GetTickCount moves it on by this much after
  * reading it, so that code polling for the next tick gets one; 0 (the
  * default, and after PnvClockSetVirtual) keeps it still. */
-PNV_API void PnvClockSetStep(DWORD milliseconds);
+PNV_API void PnvClockSetStep(DWORD milliseconds) PNV_NOEXCEPT;
 /* Back to real time. */
-PNV_API void PnvClockSetReal(void);
+PNV_API void PnvClockSetReal(void) PNV_NOEXCEPT;
 
 /* ---- Debugging output capture ------------------------------------------
  * While a capture runs on a thread, OutputDebugString on that thread appends
  * to it instead of writing to standard error. */
-PNV_API void PnvDebugCaptureStart(void);
+PNV_API void PnvDebugCaptureStart(void) PNV_NOEXCEPT;
 /* Copies up to size - 1 characters of what was captured (terminated when
  * size is at least 1) and answers the captured length. */
-PNV_API DWORD PnvDebugCaptureRead(LPSTR out, DWORD size);
+PNV_API DWORD PnvDebugCaptureRead(LPSTR out, DWORD size) PNV_NOEXCEPT;
 /* Ends the capture and drops what it holds. */
-PNV_API void PnvDebugCaptureStop(void);
+PNV_API void PnvDebugCaptureStop(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 
@@ -111,12 +111,12 @@ PNV_EXTERN_C_BEGIN
  * and the host's choice; resets the current drive to C and every current
  * directory to the root, and forgets cached settings files. NULL goes back
  * to PNV_ROOT or the user's data directory, forgetting any host's choice. */
-PNV_API void PnvTestSetMachineRoot(const char* host_folder);
+PNV_API void PnvTestSetMachineRoot(const char* host_folder) PNV_NOEXCEPT;
 /* DOS file handles open now (any thread). */
-PNV_API DWORD PnvOpenFileCount(void);
+PNV_API DWORD PnvOpenFileCount(void) PNV_NOEXCEPT;
 /* How many times a settings file was read and parsed since the process
  * started; an unchanged file is answered from memory. */
-PNV_API DWORD PnvProfileParseCount(void);
+PNV_API DWORD PnvProfileParseCount(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -18,6 +18,12 @@
 
 /* Marks a function exported from one of the project's shared libraries. */
 #define PNV_API __attribute__((visibility("default")))
+/* Exports never throw: C++ callers may rely on it. */
+#ifdef __cplusplus
+#define PNV_NOEXCEPT noexcept
+#else
+#define PNV_NOEXCEPT
+#endif
 
 #define FAR
 #define NEAR

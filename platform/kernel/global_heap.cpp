@@ -50,12 +50,22 @@ HGLOBAL GlobalHeap::take_free_slot() {
   return 0;
 }
 
+// The address entry goes in first: it is the one step that can fail, and a
+// failure must leave the block as it was (and give the new bytes back), not
+// resized behind a call that answers failure.
 void GlobalHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size) {
+  if (data) {
+    try {
+      m_by_address[data] = handle;
+    } catch (...) {
+      std::free(data);
+      throw;
+    }
+  }
   release_data(block);
   block.data = data;
   block.size = size;
   block.discarded = false;
-  if (data) m_by_address[data] = handle;
 }
 
 void GlobalHeap::release_data(GlobalBlock& block) {
@@ -85,9 +95,9 @@ HGLOBAL GlobalHeap::alloc(UINT flags, DWORD bytes) {
   }
   GlobalBlock& block = m_blocks[h];
   block = GlobalBlock{};
-  block.in_use = true;
   block.flags = flags & kKeptFlags;
-  set_data(h, block, data, bytes);
+  set_data(h, block, data, bytes);  // on failure the slot stays free
+  block.in_use = true;
   block.discarded = bytes == 0;
   ++m_live;
   return h;

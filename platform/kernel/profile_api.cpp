@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drive_map.h"
+#include "export_guard.h"
 #include "kernel_profile.h"
 #include "profile_cache.h"
 #include "profile_store.h"
@@ -157,29 +158,33 @@ using namespace pnv::kernel;
 
 extern "C" {
 
-INT16 GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size) {
-  return get_string(section, key, default_value, buffer, size, kWinIni);
+INT16 GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size) noexcept {
+  return pnv::guarded(0, [&]() -> INT16 { return get_string(section, key, default_value, buffer, size, kWinIni); });
 }
 
 INT16 GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size,
-                              LPCSTR file_name) {
-  return get_string(section, key, default_value, buffer, size, file_name);
+                              LPCSTR file_name) noexcept {
+  return pnv::guarded(0, [&]() -> INT16 { return get_string(section, key, default_value, buffer, size, file_name); });
 }
 
-UINT GetProfileInt(LPCSTR section, LPCSTR key, INT16 default_value) {
-  return get_int(section, key, default_value, kWinIni);
+UINT GetProfileInt(LPCSTR section, LPCSTR key, INT16 default_value) noexcept {
+  return pnv::guarded(static_cast<UINT>(default_value),
+                      [&]() -> UINT { return get_int(section, key, default_value, kWinIni); });
 }
 
-UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT16 default_value, LPCSTR file_name) {
-  return get_int(section, key, default_value, file_name);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT16 default_value, LPCSTR file_name) noexcept {
+  return pnv::guarded(static_cast<UINT>(default_value),
+                      [&]() -> UINT { return get_int(section, key, default_value, file_name); });
 }
 
-BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) { return write_string(section, key, value, kWinIni); }
-
-BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) {
-  return write_string(section, key, value, file_name);
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL { return write_string(section, key, value, kWinIni); });
 }
 
-DWORD PnvProfileParseCount(void) { return static_cast<DWORD>(profile_parse_count()); }
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) noexcept {
+  return pnv::guarded(FALSE, [&]() -> BOOL { return write_string(section, key, value, file_name); });
+}
+
+DWORD PnvProfileParseCount(void) noexcept { return static_cast<DWORD>(profile_parse_count()); }
 
 }  // extern "C"

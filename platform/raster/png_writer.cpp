@@ -2,62 +2,45 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
-#include <vector>
+#include <cstdlib>
+#include <limits>
 
 namespace pnv::raster {
 
-namespace {
+// libpng's simplified interface takes blue-first rows in either order as they
+// lie in memory and reports its failures in the image record, so nothing here
+// needs setjmp.
+bool write_png_bgr(const char* host_path, const uint8_t* bytes, uint32_t width, uint32_t height, ptrdiff_t row_stride,
+                   std::string* reason) {
+  const auto fail = [&](const char* why) {
+    if (reason != nullptr) *reason = why;
+    return false;
+  };
+  if (host_path == nullptr || bytes == nullptr) return fail("no file or no pixels");
+  if (width == 0 || height == 0) return fail("a PNG needs at least one pixel");
+  const uint64_t step = static_cast<uint64_t>(std::llabs(static_cast<long long>(row_stride)));
+  if (step < 3 * static_cast<uint64_t>(width) || step > static_cast<uint64_t>(std::numeric_limits<png_int_32>::max()))
+    return fail("row stride does not fit the width");
 
-struct FileCloser {
-  void operator()(FILE* f) const {
-    if (f != nullptr) std::fclose(f);
-  }
-};
-
-// libpng reports errors by longjmp; everything it touches is plain data
-// allocated before setjmp, so the jump leaks nothing.
-bool encode(FILE* file, const Surface& surface, const Rect& r, std::vector<png_byte>& row) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_BGR;
+  if (!png_image_write_to_file(&image, host_path, 0, bytes, static_cast<png_int_32>(row_stride), nullptr)) {
+    if (reason != nullptr) *reason = image.message;
+    png_image_free(&image);
     return false;
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(r.width()), static_cast<png_uint_32>(r.height()), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = r.top; y < r.bottom; ++y) {
-    const uint8_t* from = surface.row(y) + 3 * static_cast<size_t>(r.left);
-    for (int x = 0; x < r.width(); ++x) {
-      row[3 * static_cast<size_t>(x)] = from[3 * x + 2];
-      row[3 * static_cast<size_t>(x) + 1] = from[3 * x + 1];
-      row[3 * static_cast<size_t>(x) + 2] = from[3 * x];
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
   return true;
 }
 
-}  // namespace
-
 bool write_png(const char* host_path, const Surface& surface, const Rect& rect) {
-  const Rect r = raster::intersect(rect, Rect{0, 0, surface.width(), surface.height()});
-  if (host_path == nullptr || r.empty()) return false;
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(host_path, "wb"));
-  if (!file) return false;
-  std::vector<png_byte> row(3 * static_cast<size_t>(r.width()));
-  const bool written = encode(file.get(), surface, r, row);
-  return std::fclose(file.release()) == 0 && written;
+  const Rect r = intersect(rect, Rect{0, 0, surface.width(), surface.height()});
+  if (r.empty()) return false;
+  return write_png_bgr(host_path, surface.row(r.top) + 3 * static_cast<size_t>(r.left),
+                       static_cast<uint32_t>(r.width()), static_cast<uint32_t>(r.height()),
+                       static_cast<ptrdiff_t>(surface.stride()));
 }
 
 }  // namespace pnv::raster

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "dibtypes.h"
+
 namespace pnv::raster {
 
 namespace {
 
-size_t padded_stride(int width) { return (3 * static_cast<size_t>(width) + 3) & ~static_cast<size_t>(3); }
+// Rows as a 24-bit DIB lays them out, so that DIB transfers copy rows whole.
+size_t padded_stride(int width) {
+  return static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), 24));
+}
 
 }  // namespace
 

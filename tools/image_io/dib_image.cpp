@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dibtypes.h"
 #include "image_io.h"
 
 namespace pnv::image_io {
 
-uint64_t dib_stride(uint32_t width) { return 4 * ((24 * static_cast<uint64_t>(width) + 31) / 32); }
+uint64_t dib_stride(uint32_t width) { return PnvDibRowStride(width, 24); }
 
 DibImage::DibImage(uint32_t width, uint32_t height)
     : m_width(width), m_height(height), m_stride(dib_stride(width)), m_bytes(m_stride * height, 0) {}

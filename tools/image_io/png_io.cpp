@@ -1,9 +1,11 @@
-// PNG through libpng's simplified interface, which takes the bottom-up,
-// blue-first rows of a bitmap as they are (negative row stride, BGR format).
+// PNG files: written by the platform's one PNG writer, which takes the
+// bottom-up, blue-first rows of a bitmap as they are; read through libpng's
+// simplified interface.
 #include <png.h>
 
 #include <limits>
 
+#include "display.h"
 #include "image_io.h"
 
 namespace pnv::image_io {
@@ -20,18 +22,10 @@ Status write_png(const std::filesystem::path& path, const DibPixels& pixels) {
   if (pixels.stride < 3 * static_cast<uint64_t>(pixels.width) ||
       pixels.stride > static_cast<uint64_t>(std::numeric_limits<png_int_32>::max()))
     return {"row stride does not fit the width"};
-
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = pixels.width;
-  image.height = pixels.height;
-  image.format = PNG_FORMAT_BGR;
-  const auto row_stride = -static_cast<png_int_32>(pixels.stride);
-  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data, row_stride, nullptr)) {
-    Status status{path.string() + ": " + image.message};
-    png_image_free(&image);
-    return status;
-  }
+  char reason[256] = "";
+  if (!PnvDisplayWritePng(path.c_str(), pixels.data, pixels.width, pixels.height, static_cast<DWORD>(pixels.stride),
+                          reason, sizeof reason))
+    return {path.string() + ": " + reason};
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "bmp_file.h"
 
+#include "dibtypes.h"
+
 #include <cstdlib>
 
 namespace pnv::rc {
@@ -53,7 +55,7 @@ std::vector<uint8_t> packed_dib_from_bmp(const std::vector<uint8_t>& bytes, cons
                     " bits can index");
   if (colours_used > 256) fail(where, file + " lists " + std::to_string(colours_used) + " colours");
   const size_t table_bytes = 4 * static_cast<size_t>(colours_used != 0 ? colours_used : full_table);
-  const size_t stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  const size_t stride = static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), bits));
   const size_t image_size = stride * static_cast<size_t>(std::abs(height));
   const size_t table_end = h + kInfoHeaderSize + table_bytes;
   if (bits_offset < table_end || bits_offset > bytes.size() || bytes.size() - bits_offset < image_size)

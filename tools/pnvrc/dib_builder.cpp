@@ -1,12 +1,14 @@
 #include "dib_builder.h"
 
+#include "dibtypes.h"
+
 namespace pnv::rc {
 namespace {
 
 constexpr uint32_t kInfoHeaderSize = 40;
 
 size_t stride_of(int width, int bits) {
-  return ((static_cast<size_t>(width) * static_cast<size_t>(bits) + 31) / 32) * 4;
+  return static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), static_cast<unsigned>(bits)));
 }
 
 void put_info_header(std::vector<uint8_t>& out, int width, int height, int bits, size_t image_size) {

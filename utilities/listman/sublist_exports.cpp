@@ -3,6 +3,7 @@
 // the whole element through the list's own operations.
 #include <algorithm>
 
+#include "export_guard.h"
 #include "list_edit.h"
 
 using namespace pnv::utl::listman;
@@ -65,106 +66,119 @@ WORD atom_count(WORD length, WORD header_size, WORD atom_size) {
 
 extern "C" {
 
-PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, INT16 length) {
-  if (length < 0 || index < 0) return kFailed;
-  LockedList locked(list, MEM_LOCK_WRITE);
-  if (!locked) return kFailed;
-  const WORD n = locked.view().count();
-  const WORD at = std::min(static_cast<WORD>(index), n);
-  const auto size = static_cast<WORD>(length);
-  // An empty sublist is a free slot at the index. A list that could not take
-  // the element answers -1: 0 would promise the caller a sublist that is not
-  // there.
-  const bool ok = at == n ? append_element(locked, size ? data : nullptr, size)
-                          : insert_element(locked, at, size ? data : nullptr, size);
-  return ok ? 0 : kFailed;
+PNV_API INT16 LIST_INSERTSUBLIST(HLIST list, INT16 index, const void FAR* data, INT16 length) noexcept {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
+    if (length < 0 || index < 0) return kFailed;
+    LockedList locked(list, MEM_LOCK_WRITE);
+    if (!locked) return kFailed;
+    const WORD n = locked.view().count();
+    const WORD at = std::min(static_cast<WORD>(index), n);
+    const auto size = static_cast<WORD>(length);
+    // An empty sublist is a free slot at the index. A list that could not take
+    // the element answers -1: 0 would promise the caller a sublist that is not
+    // there.
+    const bool ok = at == n ? append_element(locked, size ? data : nullptr, size)
+                            : insert_element(locked, at, size ? data : nullptr, size);
+    return ok ? 0 : kFailed;
+  });
 }
 
-PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index) { return LIST_REMOVE(list, index, nullptr, 0); }
+PNV_API INT16 LIST_DELETESUBLIST(HLIST list, INT16 index) noexcept {
+  return pnv::guarded(-1, [&]() -> INT16 { return LIST_REMOVE(list, index, nullptr, 0); });
+}
 
-PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD atom_size) {
-  // The count has always refused atom sizes that are not positive as signed
-  // words; the division itself stays unsigned.
-  if (static_cast<INT16>(atom_size) <= 0) return kFailed;
-  LockedList locked(list, MEM_LOCK_READ);
-  if (!locked) return kFailed;
-  const ListView v = locked.view();
-  if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
-  return static_cast<INT16>(atom_count(v.length(index), header_size, atom_size));
+PNV_API INT16 LIST_SIZESUBLIST(HLIST list, INT16 index, WORD header_size, WORD atom_size) noexcept {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
+    // The count has always refused atom sizes that are not positive as signed
+    // words; the division itself stays unsigned.
+    if (static_cast<INT16>(atom_size) <= 0) return kFailed;
+    LockedList locked(list, MEM_LOCK_READ);
+    if (!locked) return kFailed;
+    const ListView v = locked.view();
+    if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
+    return static_cast<INT16>(atom_count(v.length(index), header_size, atom_size));
+  });
 }
 
 PNV_API INT16 LIST_ADDSUBLISTATOM(HLIST list, INT16 index, INT16 position, const void FAR* atom, WORD atom_size,
-                                  WORD header_size) {
-  if (atom_size == 0 || atom == nullptr || position < kLastAtom) return kFailed;
-  LockedList locked(list, MEM_LOCK_WRITE);
-  if (!locked) return kFailed;
-  const ListView v = locked.view();
-  if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
-  const WORD length = v.length(index);
-  const WORD count = atom_count(length, header_size, atom_size);
-  const DWORD at = position == kLastAtom ? count : static_cast<DWORD>(position);
-  const DWORD new_count = std::max<DWORD>(count, at) + 1;
-  const DWORD new_length = header_size + DWORD{atom_size} * new_count;
-  if (!fits_block(new_length)) return kFailed;
-  WorkBlock work(new_length);
-  if (!work) return kFailed;
-  std::memcpy(work.base(), v.element(index), length);
-  const DWORD atoms = header_size;
-  if (at < count)
-    move_bytes(work.base(), atoms + at * atom_size, atoms + (at + 1) * atom_size, (count - at) * atom_size);
-  std::memcpy(work.base() + atoms + at * atom_size, atom, atom_size);
-  locked.unlock();
-  return LIST_REPLACEITH(list, index, work.base(), static_cast<WORD>(new_length)) >= 0 ? 0 : kFailed;
+                                  WORD header_size) noexcept {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
+    if (atom_size == 0 || atom == nullptr || position < kLastAtom) return kFailed;
+    LockedList locked(list, MEM_LOCK_WRITE);
+    if (!locked) return kFailed;
+    const ListView v = locked.view();
+    if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
+    const WORD length = v.length(index);
+    const WORD count = atom_count(length, header_size, atom_size);
+    const DWORD at = position == kLastAtom ? count : static_cast<DWORD>(position);
+    const DWORD new_count = std::max<DWORD>(count, at) + 1;
+    const DWORD new_length = header_size + DWORD{atom_size} * new_count;
+    if (!fits_block(new_length)) return kFailed;
+    WorkBlock work(new_length);
+    if (!work) return kFailed;
+    std::memcpy(work.base(), v.element(index), length);
+    const DWORD atoms = header_size;
+    if (at < count)
+      move_bytes(work.base(), atoms + at * atom_size, atoms + (at + 1) * atom_size, (count - at) * atom_size);
+    std::memcpy(work.base() + atoms + at * atom_size, atom, atom_size);
+    locked.unlock();
+    return LIST_REPLACEITH(list, index, work.base(), static_cast<WORD>(new_length)) >= 0 ? 0 : kFailed;
+  });
 }
 
-PNV_API INT16 LIST_DELETESUBLISTATOM(HLIST list, INT16 index, INT16 position, WORD atom_size, WORD header_size) {
-  if (atom_size == 0 || position < kLastAtom) return kFailed;
-  LockedList locked(list, MEM_LOCK_WRITE);
-  if (!locked) return kFailed;
-  const ListView v = locked.view();
-  if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
-  const WORD length = v.length(index);
-  const WORD count = atom_count(length, header_size, atom_size);
-  const long at = position == kLastAtom ? long{count} - 1 : position;
-  if (at < 0 || at >= count) return kFailed;
-  WorkBlock work(DWORD{length} + 2);
-  if (!work) return kFailed;
-  std::memcpy(work.base(), v.element(index), length);
-  const DWORD atoms = header_size;
-  const DWORD gap = atoms + static_cast<DWORD>(at) * atom_size;
-  move_bytes(work.base(), gap + atom_size, gap, (count - 1 - static_cast<DWORD>(at)) * atom_size);
-  locked.unlock();
-  if (count == 1 && header_size == 0) return LIST_DELETEITH(list, index, nullptr, 0) >= 0 ? 0 : kFailed;
-  const auto new_length = static_cast<WORD>(header_size + DWORD{atom_size} * (count - 1));
-  return LIST_REPLACEITH(list, index, work.base(), new_length) >= 0 ? 0 : kFailed;
+PNV_API INT16 LIST_DELETESUBLISTATOM(HLIST list, INT16 index, INT16 position, WORD atom_size,
+                                     WORD header_size) noexcept {
+  return pnv::guarded(kFailed, [&]() -> INT16 {
+    if (atom_size == 0 || position < kLastAtom) return kFailed;
+    LockedList locked(list, MEM_LOCK_WRITE);
+    if (!locked) return kFailed;
+    const ListView v = locked.view();
+    if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return kFailed;
+    const WORD length = v.length(index);
+    const WORD count = atom_count(length, header_size, atom_size);
+    const long at = position == kLastAtom ? long{count} - 1 : position;
+    if (at < 0 || at >= count) return kFailed;
+    WorkBlock work(DWORD{length} + 2);
+    if (!work) return kFailed;
+    std::memcpy(work.base(), v.element(index), length);
+    const DWORD atoms = header_size;
+    const DWORD gap = atoms + static_cast<DWORD>(at) * atom_size;
+    move_bytes(work.base(), gap + atom_size, gap, (count - 1 - static_cast<DWORD>(at)) * atom_size);
+    locked.unlock();
+    if (count == 1 && header_size == 0) return LIST_DELETEITH(list, index, nullptr, 0) >= 0 ? 0 : kFailed;
+    const auto new_length = static_cast<WORD>(header_size + DWORD{atom_size} * (count - 1));
+    return LIST_REPLACEITH(list, index, work.base(), new_length) >= 0 ? 0 : kFailed;
+  });
 }
 
 PNV_API const void FAR* LIST_GETREADONLYSUBLIST(HLIST list, INT16 index, INT16 FAR* count, WORD atom_size,
-                                                WORD header_size) {
-  release_read_only_copy();
-  if (list == 0) return nullptr;
-  if (count != nullptr) *count = kFailed;
-  // Callers always pass an atom size; without one there is nothing to count.
-  if (atom_size == 0) return nullptr;
-  LockedList locked(list, MEM_LOCK_READ);
-  if (!locked) return nullptr;
-  const ListView v = locked.view();
-  if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return nullptr;
-  const WORD length = v.length(index);
-  if (count != nullptr) *count = static_cast<INT16>(atom_count(length, header_size, atom_size));
-  if (length == header_size) return nullptr;
-  const DWORD atoms_length = length - header_size;
-  const MEMHANDLE copy = allocate_block(atoms_length);
-  if (copy == 0) return nullptr;
-  auto* bytes = static_cast<BYTE*>(MemLock(copy, MEM_LOCK_WRITE));
-  if (bytes == nullptr) {
-    report(UIMSG_COND_LOCK);
-    MemFree(copy);
-    return nullptr;
-  }
-  std::memcpy(bytes, v.element(index) + header_size, atoms_length);
-  g_read_only_copy = copy;
-  return bytes;
+                                                WORD header_size) noexcept {
+  return pnv::guarded(nullptr, [&]() -> const void FAR* {
+    release_read_only_copy();
+    if (list == 0) return nullptr;
+    if (count != nullptr) *count = kFailed;
+    // Callers always pass an atom size; without one there is nothing to count.
+    if (atom_size == 0) return nullptr;
+    LockedList locked(list, MEM_LOCK_READ);
+    if (!locked) return nullptr;
+    const ListView v = locked.view();
+    if (!in_range(index, v.count()) || !element_holds_header(v, index, header_size)) return nullptr;
+    const WORD length = v.length(index);
+    if (count != nullptr) *count = static_cast<INT16>(atom_count(length, header_size, atom_size));
+    if (length == header_size) return nullptr;
+    const DWORD atoms_length = length - header_size;
+    const MEMHANDLE copy = allocate_block(atoms_length);
+    if (copy == 0) return nullptr;
+    auto* bytes = static_cast<BYTE*>(MemLock(copy, MEM_LOCK_WRITE));
+    if (bytes == nullptr) {
+      report(UIMSG_COND_LOCK);
+      MemFree(copy);
+      return nullptr;
+    }
+    std::memcpy(bytes, v.element(index) + header_size, atoms_length);
+    g_read_only_copy = copy;
+    return bytes;
+  });
 }
 
 }  // extern "C"

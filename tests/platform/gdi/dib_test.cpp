@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "packed_dib.h"
 
 namespace {
 
@@ -11,30 +12,10 @@ using pnv::test::Canvas;
 
 class DibTest : public pnv::test::GdiTest {};
 
-// A packed DIB built in memory: header, colour table, rows.
-struct Dib {
-  std::vector<uint8_t> bytes;
-  BITMAPINFO* info() { return reinterpret_cast<BITMAPINFO*>(bytes.data()); }
-  uint8_t* bits() { return bytes.data() + sizeof(BITMAPINFOHEADER) + 4 * colours; }
-  int colours = 0;
-  size_t stride = 0;
-};
+using Dib = pnv::test::PackedDib;
 
 Dib make_dib(int width, int height, int bits, std::vector<RGBQUAD> table = {}) {
-  Dib d;
-  d.colours = static_cast<int>(table.size());
-  d.stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
-  const int rows = height < 0 ? -height : height;
-  d.bytes.assign(sizeof(BITMAPINFOHEADER) + 4 * table.size() + d.stride * rows, 0);
-  BITMAPINFOHEADER& h = d.info()->bmiHeader;
-  h.biSize = sizeof(BITMAPINFOHEADER);
-  h.biWidth = width;
-  h.biHeight = height;
-  h.biPlanes = 1;
-  h.biBitCount = static_cast<WORD>(bits);
-  h.biClrUsed = static_cast<DWORD>(table.size());
-  if (!table.empty()) std::memcpy(d.bytes.data() + sizeof(BITMAPINFOHEADER), table.data(), 4 * table.size());
-  return d;
+  return Dib(width, height, bits, std::move(table));
 }
 
 // 5 x 3, every pixel a different colour: stored row r, column x holds
@@ -43,7 +24,7 @@ Dib odd_24bit() {
   Dib d = make_dib(5, 3, 24);
   for (int r = 0; r < 3; ++r) {
     for (int x = 0; x < 5; ++x) {
-      uint8_t* p = d.bits() + r * d.stride + 3 * x;
+      uint8_t* p = d.bits() + r * d.stride() + 3 * x;
       p[0] = 200;
       p[1] = static_cast<uint8_t>(30 * x + 5);
       p[2] = static_cast<uint8_t>(40 * r + 10);
@@ -62,8 +43,8 @@ TEST_F(DibTest, SetDIBitsPutsTheFirstStoredRowAtTheBottomAndGetDIBitsGivesItBack
   EXPECT_EQ(c.at(4, 0), stored_colour(2, 4));
   Dib back = make_dib(5, 3, 24);
   EXPECT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 3, back.bits(), back.info(), DIB_RGB_COLORS), 3);
-  EXPECT_EQ(std::memcmp(back.bits(), d.bits(), d.stride * 3), 0);
-  EXPECT_EQ(back.info()->bmiHeader.biSizeImage, d.stride * 3);
+  EXPECT_EQ(std::memcmp(back.bits(), d.bits(), d.stride() * 3), 0);
+  EXPECT_EQ(back.info()->bmiHeader.biSizeImage, d.stride() * 3);
 }
 
 TEST_F(DibTest, TopDownDibsStartWithTheTopRow) {
@@ -110,8 +91,8 @@ TEST_F(DibTest, GetDIBitsWithBitCountZeroWritesTheHeaderAlone) {
 std::vector<std::string> expand(int bits, const std::vector<uint8_t>& runs) {
   const std::vector<RGBQUAD> table = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}};
   Dib d = make_dib(6, 3, bits, table);
-  d.bytes.resize(sizeof(BITMAPINFOHEADER) + 4 * table.size());
-  d.bytes.insert(d.bytes.end(), runs.begin(), runs.end());
+  d.bytes().resize(sizeof(BITMAPINFOHEADER) + 4 * table.size());
+  d.bytes().insert(d.bytes().end(), runs.begin(), runs.end());
   d.info()->bmiHeader.biCompression = bits == 8 ? BI_RLE8 : BI_RLE4;
   d.info()->bmiHeader.biSizeImage = static_cast<DWORD>(runs.size());
   Canvas c(6, 3);
@@ -221,9 +202,7 @@ TEST_F(DibTest, PaletteColoursIndexTheSelectedPalette) {
   HPALETTE palette = CreatePalette(&lp.head);
   Canvas c(2, 1);
   HPALETTE old = SelectPalette(c.dc(), palette, FALSE);
-  Dib d = make_dib(2, 1, 8);
-  d.bytes.insert(d.bytes.begin() + sizeof(BITMAPINFOHEADER), {1, 0, 0, 0});  // WORD indices 1, 0
-  d.colours = 1;
+  Dib d = make_dib(2, 1, 8, {RGBQUAD{1, 0, 0, 0}});  // as WORD indices: 1, 0
   d.info()->bmiHeader.biClrUsed = 2;
   d.bits()[0] = 0;
   d.bits()[1] = 1;
@@ -238,7 +217,7 @@ TEST_F(DibTest, SetDIBitsToDeviceDrawsOnlyTheRowsGiven) {
   Dib d = odd_24bit();
   Canvas c(7, 5);
   // Stored row 1 alone, passed as the start of the bits.
-  const int drawn = SetDIBitsToDevice(c.dc(), 1, 1, 5, 3, 0, 0, 1, 1, d.bits() + d.stride, d.info(), DIB_RGB_COLORS);
+  const int drawn = SetDIBitsToDevice(c.dc(), 1, 1, 5, 3, 0, 0, 1, 1, d.bits() + d.stride(), d.info(), DIB_RGB_COLORS);
   EXPECT_EQ(drawn, 1);
   EXPECT_EQ(c.at(1, 2), stored_colour(1, 0));  // image row 1 of the 3 lands on y = 1 + 1
   EXPECT_EQ(c.at(5, 2), stored_colour(1, 4));

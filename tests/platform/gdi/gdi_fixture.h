@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "display.h"
 #include "gdi.h"
 #include "leak_check.h"
+#include "testsupport.h"
 
 namespace pnv::test {
 
@@ -78,5 +80,45 @@ class Canvas {
   HBITMAP m_bitmap = 0;
   HGDIOBJ m_old = 0;
 };
+
+// Draws on a fresh canvas with the C++ allocator failing at each of the
+// allocations a clean run makes, in turn, once and from then on. The drawing
+// calls never throw; an allocation of the drawing's own set-up (a DIB it
+// builds) may, and ends that run. Answers what a clean run allocates and the
+// failing runs that left drawing objects or global handles behind.
+struct CxxAllocationSweep {
+  DWORD allocations = 0;
+  std::vector<std::string> leaks;
+};
+
+template <class Draw>
+CxxAllocationSweep sweep_cxx_allocations(int width, int height, int depth, const Draw& draw) {
+  CxxAllocationSweep sweep;
+  {
+    Canvas c(width, height, depth);
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
+    draw(c.dc());
+    sweep.allocations = PnvFaultCount(PNV_FAULT_CXX_NEW);
+    PnvFaultDisarm();
+  }
+  for (DWORD nth = 1; nth <= sweep.allocations; ++nth) {
+    for (const BOOL persistent : {FALSE, TRUE}) {
+      const DWORD objects = PnvGdiObjectCount();
+      const DWORD handles = PnvGlobalHandleCount();
+      {
+        Canvas c(width, height, depth);
+        PnvFaultArm(PNV_FAULT_CXX_NEW, nth, persistent);
+        try {
+          draw(c.dc());
+        } catch (const std::bad_alloc&) {
+        }
+        PnvFaultDisarm();
+      }
+      if (PnvGdiObjectCount() != objects || PnvGlobalHandleCount() != handles)
+        sweep.leaks.push_back("allocation " + std::to_string(nth) + (persistent ? " on" : " once"));
+    }
+  }
+  return sweep;
+}
 
 }  // namespace pnv::test

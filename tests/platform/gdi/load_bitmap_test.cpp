@@ -5,6 +5,7 @@
 
 #include "gdi_fixture.h"
 #include "kernel.h"
+#include "packed_dib.h"
 
 namespace {
 
@@ -12,24 +13,19 @@ class LoadBitmapTest : public pnv::test::GdiTest {};
 
 // A 3 x 2 4-bit DIB: bottom row red, green, blue; top row all white.
 std::vector<BYTE> packed_dib() {
-  std::vector<BYTE> bytes(sizeof(BITMAPINFOHEADER) + 16 * 4 + 2 * 4, 0);
-  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(bytes.data());
-  h->biSize = sizeof(BITMAPINFOHEADER);
-  h->biWidth = 3;
-  h->biHeight = 2;
-  h->biPlanes = 1;
-  h->biBitCount = 4;
-  RGBQUAD* table = reinterpret_cast<RGBQUAD*>(bytes.data() + sizeof(BITMAPINFOHEADER));
+  std::vector<RGBQUAD> table(16, RGBQUAD{0, 0, 0, 0});
   table[1] = {0, 0, 255, 0};
   table[2] = {0, 255, 0, 0};
   table[3] = {255, 0, 0, 0};
   table[15] = {255, 255, 255, 0};
-  BYTE* bits = bytes.data() + sizeof(BITMAPINFOHEADER) + 16 * 4;
+  pnv::test::PackedDib dib(3, 2, 4, table);
+  dib.header().biClrUsed = 0;  // the full table of 16, as it stands
+  BYTE* bits = dib.bits();
   bits[0] = 0x12;
   bits[1] = 0x30;
   bits[4] = 0xFF;
   bits[5] = 0xF0;
-  return bytes;
+  return dib.bytes();
 }
 
 TEST_F(LoadBitmapTest, FindsTheBitmapByNumberAndRefusesShortOrMissingOnes) {
@@ -67,12 +63,11 @@ TEST_F(LoadBitmapTest, FindsTheBitmapByNumberAndRefusesShortOrMissingOnes) {
 }
 
 TEST_F(LoadBitmapTest, ATableBeforeTrueColourPixelsIsSteppedOver) {
-  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 4 + 4, 0);
-  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
-  *h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 1, 1, 1, 24, BI_RGB, 0, 0, 0, 1, 0};
-  dib[sizeof(BITMAPINFOHEADER) + 4] = 3;  // blue, green, red after the one-entry table
-  dib[sizeof(BITMAPINFOHEADER) + 5] = 2;
-  dib[sizeof(BITMAPINFOHEADER) + 6] = 1;
+  pnv::test::PackedDib packed(1, 1, 24, {RGBQUAD{0, 0, 0, 0}});
+  packed.bits()[0] = 3;  // blue, green, red after the one-entry table
+  packed.bits()[1] = 2;
+  packed.bits()[2] = 1;
+  const std::vector<BYTE>& dib = packed.bytes();
   const PNV_RESOURCE_ENTRY entries[] = {{{nullptr, 2}, {nullptr, 1}, 0, static_cast<DWORD>(dib.size()), dib.data()}};
   const PNV_RESOURCE_TABLE table{1, entries};
   const HINSTANCE module = PnvRegisterModule("truecolour", &table);
@@ -89,13 +84,10 @@ TEST_F(LoadBitmapTest, ATableBeforeTrueColourPixelsIsSteppedOver) {
 
 // A 3 x 1 1-bit DIB with the given two colours and pixels 1, 0, 1.
 std::vector<BYTE> two_colour_dib(RGBQUAD zero, RGBQUAD one) {
-  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 2 * 4 + 4, 0);
-  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
-  *h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 3, 1, 1, 1, BI_RGB, 0, 0, 0, 0, 0};
-  std::memcpy(dib.data() + sizeof(BITMAPINFOHEADER), &zero, 4);
-  std::memcpy(dib.data() + sizeof(BITMAPINFOHEADER) + 4, &one, 4);
-  dib[sizeof(BITMAPINFOHEADER) + 8] = 0xA0;
-  return dib;
+  pnv::test::PackedDib dib(3, 1, 1, {zero, one});
+  dib.header().biClrUsed = 0;  // the full table of 2
+  dib.bits()[0] = 0xA0;
+  return dib.bytes();
 }
 
 struct TwoColourCase {

@@ -10,11 +10,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "packed_dib.h"
 #include "sha256.h"
 #include "test_output.h"
 
@@ -31,8 +33,10 @@ struct Scene {
 };
 
 // Runs body with a freshly made object selected, then puts the old one
-// back and deletes the new one.
-void with(HDC dc, HGDIOBJ object, const std::function<void()>& body) {
+// back and deletes the new one. A template, not a std::function, so that the
+// scenes themselves allocate nothing the allocator sweep could fail.
+template <class Body>
+void with(HDC dc, HGDIOBJ object, const Body& body) {
   HGDIOBJ old = SelectObject(dc, object);
   body();
   SelectObject(dc, old);
@@ -220,15 +224,15 @@ void stretching(HDC dc) {
 
 void dib_transfers(HDC dc) {
   // A 4-bit DIB of 6 x 5 with the standard colours, pixel (x, y) index x + 3 y.
-  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 16 * 4 + 5 * 4, 0);
-  auto* info = reinterpret_cast<BITMAPINFO*>(dib.data());
-  info->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 6, 5, 1, 4, BI_RGB, 0, 0, 0, 0, 0};
+  pnv::test::PackedDib dib(6, 5, 4, std::vector<RGBQUAD>(16));
+  dib.header().biClrUsed = 0;  // the full table of 16
+  BITMAPINFO* info = dib.info();
   const BYTE colours[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
                                {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
                                {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                                {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   for (int i = 0; i < 16; ++i) info->bmiColors[i] = RGBQUAD{colours[i][2], colours[i][1], colours[i][0], 0};
-  BYTE* bits = dib.data() + sizeof(BITMAPINFOHEADER) + 16 * 4;
+  BYTE* bits = dib.bits();
   for (int r = 0; r < 5; ++r) {
     for (int x = 0; x < 6; ++x) {
       const int v = (x + 3 * r) & 15;
@@ -290,16 +294,9 @@ const std::vector<Scene>& scenes() {
 }
 
 std::string hash_of(const Canvas& c) {
-  const size_t stride = (3 * static_cast<size_t>(c.width()) + 3) & ~static_cast<size_t>(3);
-  std::vector<BYTE> bits(stride * c.height());
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = c.width();
-  info.bmiHeader.biHeight = c.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  if (GetDIBits(c.dc(), c.bitmap(), 0, c.height(), bits.data(), &info, DIB_RGB_COLORS) != c.height()) return "";
-  return pnv::test::sha256_hex(bits.data(), bits.size());
+  pnv::test::PackedDib dib(c.width(), c.height(), 24);
+  if (GetDIBits(c.dc(), c.bitmap(), 0, c.height(), dib.bits(), dib.info(), DIB_RGB_COLORS) != c.height()) return "";
+  return pnv::test::sha256_hex(dib.bits(), dib.pixel_bytes());
 }
 
 std::filesystem::path hash_list() { return std::filesystem::path(__FILE__).parent_path() / "scene_hashes.txt"; }
@@ -348,6 +345,75 @@ TEST_F(SceneTest, ScenesMatchTheirHashes) {
     }
   }
   if (out_path != nullptr) std::ofstream(out_path) << regenerated.str();
+}
+
+// The scenes again with the C++ allocator failing at each of its
+// allocations in turn, once and from then on. The drawing calls never throw,
+// so each one that runs out answers its failure result and the scene goes
+// on; nothing may be left behind, and with the allocator back the same scene
+// draws its picture exactly as before.
+TEST_F(SceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
+  const std::map<std::string, std::string> expected = read_hashes();
+  for (const Scene& scene : scenes()) {
+    SCOPED_TRACE(scene.name);
+    const pnv::test::CxxAllocationSweep sweep =
+        pnv::test::sweep_cxx_allocations(scene.width, scene.height, scene.depth, scene.draw);
+    EXPECT_GT(sweep.allocations, 0u) << "the scene allocates nothing, so the sweep shows nothing";
+    EXPECT_TRUE(sweep.leaks.empty()) << sweep.leaks.size() << " runs leaked, the first: " << sweep.leaks.front();
+    Canvas again(scene.width, scene.height, scene.depth);
+    scene.draw(again.dc());
+    EXPECT_EQ(hash_of(again), expected.at(scene.name));
+  }
+}
+
+// Calls that allocate as they work, each with its documented failure result
+// when the C++ allocator fails from its first allocation on.
+TEST_F(SceneTest, AFailedCxxAllocationGivesTheCallsFailureResult) {
+  Canvas c(24, 16);
+  HRGN a = CreateRectRgn(0, 0, 10, 10);
+  HRGN b = CreateRectRgn(5, 5, 20, 12);
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  const POINT star[] = {{2, 1}, {20, 14}, {1, 8}, {22, 4}, {6, 15}};
+  struct Case {
+    const char* call;
+    long failed;
+    std::function<long()> run;
+    std::function<void(long)> undo;  // of a successful run
+  };
+  const auto drop_object = [](long h) { DeleteObject(static_cast<HGDIOBJ>(h)); };
+  const auto no_clip = [&](long) { SelectClipRgn(c.dc(), 0); };
+  const std::vector<Case> cases = {
+      {"CreateRectRgn", 0, [] { return static_cast<long>(CreateRectRgn(1, 1, 4, 4)); }, drop_object},
+      {"CombineRgn", ERROR, [&] { return static_cast<long>(CombineRgn(out, a, b, RGN_XOR)); },
+       [&](long) { SetRectRgn(out, 0, 0, 0, 0); }},
+      {"SelectClipRgn", ERROR, [&] { return static_cast<long>(SelectClipRgn(c.dc(), b)); }, no_clip},
+      {"IntersectClipRect", ERROR, [&] { return static_cast<long>(IntersectClipRect(c.dc(), 2, 2, 9, 7)); }, no_clip},
+      {"CreatePen", 0, [] { return static_cast<long>(CreatePen(PS_DASH, 1, RGB(1, 2, 3))); }, drop_object},
+      {"CreateBitmap", 0, [] { return static_cast<long>(CreateBitmap(9, 3, 1, 1, nullptr)); }, drop_object},
+      {"Polygon", FALSE, [&] { return static_cast<long>(Polygon(c.dc(), star, 5)); }, [](long) {}},
+      {"CreateCompatibleDC", 0, [] { return static_cast<long>(CreateCompatibleDC(0)); },
+       [](long h) { DeleteDC(static_cast<HDC>(h)); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.call);
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
+    const long normal = k.run();
+    const DWORD allocations = PnvFaultCount(PNV_FAULT_CXX_NEW);
+    PnvFaultDisarm();
+    k.undo(normal);
+    const DWORD objects = PnvGdiObjectCount();
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 1, TRUE);
+    const long result = k.run();
+    PnvFaultDisarm();
+    EXPECT_GT(allocations, 0u) << "the call allocates nothing, so the case shows nothing";
+    EXPECT_NE(normal, k.failed);
+    EXPECT_EQ(result, k.failed);
+    EXPECT_EQ(PnvGdiObjectCount(), objects);
+    if (result != k.failed) k.undo(result);
+  }
+  DeleteObject(a);
+  DeleteObject(b);
+  DeleteObject(out);
 }
 
 }  // namespace

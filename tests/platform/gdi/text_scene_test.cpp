@@ -25,8 +25,10 @@ HFONT make_font(const char* face, int height, int weight = FW_NORMAL, BYTE under
   return CreateFont(height, 0, 0, 0, weight, 0, underline, strike, ANSI_CHARSET, 0, 0, 0, kSwiss, face);
 }
 
-// Draws with a font selected, then puts the old one back and deletes it.
-void with_font(HDC dc, HFONT font, const std::function<void()>& draw) {
+// Draws with a font selected, then puts the old one back and deletes it. A
+// template, so that the scenes allocate nothing the allocator sweep could fail.
+template <class Draw>
+void with_font(HDC dc, HFONT font, const Draw& draw) {
   const HGDIOBJ previous = SelectObject(dc, font);
   draw();
   SelectObject(dc, previous);
@@ -175,6 +177,23 @@ TEST_F(TextSceneTest, ScenesMatchTheirHashes) {
     scene.draw(c.dc());
     PnvDisplaySaveBitmap((dir / (std::string(scene.name) + ".png")).c_str(), c.bitmap());
     EXPECT_EQ(pixel_hash(c), scene.hash);
+  }
+}
+
+// The scenes again with the C++ allocator failing at each of its
+// allocations in turn (font realization, glyph caches, text runs), once and
+// from then on: nothing is left behind, nothing crashes, and afterwards each
+// scene draws exactly its picture, so no half-built cache entry survives.
+TEST_F(TextSceneTest, EveryFailedCxxAllocationLeavesNothingBehind) {
+  for (const Scene& scene : scenes()) {
+    SCOPED_TRACE(scene.name);
+    const pnv::test::CxxAllocationSweep sweep =
+        pnv::test::sweep_cxx_allocations(scene.width, scene.height, scene.depth, scene.draw);
+    EXPECT_GT(sweep.allocations, 0u);
+    EXPECT_TRUE(sweep.leaks.empty()) << sweep.leaks.size() << " runs leaked, the first: " << sweep.leaks.front();
+    Canvas again(scene.width, scene.height, scene.depth);
+    scene.draw(again.dc());
+    EXPECT_EQ(pixel_hash(again), scene.hash);
   }
 }
 

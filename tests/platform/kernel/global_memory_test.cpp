@@ -138,6 +138,33 @@ TEST_F(GlobalMemory, FaultsHitTheNthOperationOfTheArmedKinds) {
   EXPECT_EQ(PnvFaultCount(PNV_FAULT_GLOBAL), 9u);
 }
 
+// With the C++ allocator failing (the table's own bookkeeping), an
+// allocation fails with no handle taken and a resize fails with the block
+// exactly as it was: its size, its bytes and its place.
+TEST_F(GlobalMemory, AFailedCxxAllocationLeavesBlocksAsTheyWere) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 8);
+  auto* p = static_cast<char*>(GlobalLock(h));
+  std::memcpy(p, "abcdefg", 8);
+  GlobalUnlock(h);
+  const DWORD handles = PnvGlobalHandleCount();
+  for (const DWORD size : {DWORD{4}, DWORD{64}}) {
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 1, TRUE);
+    const HGLOBAL resized = GlobalReAlloc(h, size, GMEM_MOVEABLE);
+    const HGLOBAL made = GlobalAlloc(GMEM_MOVEABLE, 16);
+    PnvFaultDisarm();
+    EXPECT_EQ(resized, 0) << size;
+    EXPECT_EQ(made, 0) << size;
+    EXPECT_EQ(PnvGlobalHandleCount(), handles) << size;
+    EXPECT_EQ(GlobalSize(h), 8u) << size;
+    auto* q = static_cast<char*>(GlobalLock(h));
+    EXPECT_EQ(q, p) << size;
+    EXPECT_STREQ(q, "abcdefg") << size;
+    EXPECT_EQ(GlobalHandle(q), h) << size;
+    GlobalUnlock(h);
+  }
+  GlobalFree(h);
+}
+
 TEST_F(GlobalMemory, FaultsArmedOnOneThreadDoNotReachAnother) {
   PnvFaultArm(PNV_FAULT_ALLOC, 1, true);
   HGLOBAL other = 0;

@@ -156,7 +156,7 @@ TEST_F(RcBitmapLoad, BitCountIsTheSmallestThatHoldsTheColoursAndEveryPixelLoadsB
     EXPECT_EQ(dword_at(dib, 0), 40u) << "case " << i;
     EXPECT_EQ(word_at(dib, 14), cases[i].bits) << "case " << i;
     const size_t table = cases[i].bits <= 8 ? 4u << cases[i].bits : 0u;
-    const size_t stride = ((static_cast<size_t>(cases[i].colours) * cases[i].bits + 31) / 32) * 4;
+    const auto stride = static_cast<size_t>(PnvDibRowStride(cases[i].colours, cases[i].bits));
     EXPECT_EQ(dib.size(), 40 + table + stride) << "case " << i;
     int w = 0, h = 0;
     EXPECT_EQ(load_bitmap_pixels(dib, w, h), expected) << "case " << i;

@@ -86,7 +86,7 @@ inline std::string dib_to_rgb(HGLOBAL block) {
   std::memcpy(&info, bytes.data(), sizeof info);
   const BYTE* table = bytes.data() + info.biSize;
   const BYTE* pixels = table + DIB_PALSIZE(&info);
-  const size_t row = ((static_cast<size_t>(info.biWidth) * info.biBitCount + 31) & ~size_t{31}) / 8;
+  const auto row = static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(info.biWidth), info.biBitCount));
   std::string out;
   for (LONG y = info.biHeight - 1; y >= 0; --y) {
     const BYTE* line = pixels + row * static_cast<size_t>(y);

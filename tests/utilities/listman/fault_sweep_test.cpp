@@ -260,6 +260,57 @@ class FaultSweepTest : public ListmanTest {
   }
 };
 
+// The C++ allocator failing at each of its allocations in turn, once and
+// from then on (the library's own buffers and the memory manager's): every
+// export either fails with its failure result and the list as it was, or,
+// where the failed allocation came after its work, has done all of it; the
+// list is unlocked and nothing leaks.
+TEST_F(FaultSweepTest, EveryFailedCxxAllocationFailsCleanlyOrFinishes) {
+  DWORD swept = 0;
+  for (const Scenario& s : scenarios()) {
+    SCOPED_TRACE(s.name);
+    const MEMHANDLE clean = s.setup();
+    PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFFu, FALSE);
+    const INT16 done = s.call(clean);
+    const DWORD count = PnvFaultCount(PNV_FAULT_CXX_NEW);
+    PnvFaultDisarm();
+    const Bytes after = list_contents(clean);
+    if (clean != 0) MemFree(clean);
+    for (DWORD n = 1; n <= count; ++n) {
+      for (const bool persistent : {false, true}) {
+        const std::string where =
+            std::string(s.name) + ", allocation #" + std::to_string(n) + (persistent ? " from then on" : " once");
+        const DWORD handles = PnvGlobalHandleCount();
+        const MEMHANDLE h = s.setup();
+        const Bytes before = list_contents(h);
+        clear_reports();
+        PnvFaultArm(PNV_FAULT_CXX_NEW, n, persistent ? TRUE : FALSE);
+        bool called = true;
+        INT16 result = 0;
+        try {
+          result = s.call(h);
+        } catch (const std::bad_alloc&) {
+          called = false;  // the scenario's own buffer, before the call
+        }
+        PnvFaultDisarm();
+        if (called) {
+          ++swept;
+          const Bytes now = list_contents(h);
+          const bool undone = result == s.failure && now == before;
+          const bool finished = result == done && now == after;
+          EXPECT_TRUE(undone || finished) << where << ": answered " << result;
+        }
+        if (h != 0) {
+          EXPECT_EQ(MemIsLocked(h), 0) << where;
+          MemFree(h);
+        }
+        EXPECT_EQ(PnvGlobalHandleCount(), handles) << where << ": leaked";
+      }
+    }
+  }
+  EXPECT_GT(swept, 0u) << "no call allocated, so the sweep shows nothing";
+}
+
 TEST_F(FaultSweepTest, EveryMemoryFailureIsReportedAndUndone) {
   for (const Scenario& s : scenarios()) {
     SCOPED_TRACE(s.name);

@@ -19,7 +19,7 @@ struct Status {
   bool ok() const { return error.empty(); }
 };
 
-// Bytes in a row of `width` 24-bit pixels: 4 * ((24 * width + 31) div 32).
+// Bytes in a row of `width` 24-bit pixels (PnvDibRowStride of the platform).
 uint64_t dib_stride(uint32_t width);
 
 // A view of a pixel area as a packed 24-bit bitmap holds it.
