@@ -51,6 +51,7 @@ PNV_EXTERN_C_END
 /* The other kernel services, one header each. */
 #include "kernel_atoms.h"
 #include "kernel_files.h"
+#include "kernel_local.h"
 #include "kernel_profile.h"
 #include "kernel_resources.h"
 #include "kernel_strings.h"

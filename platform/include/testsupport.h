@@ -18,9 +18,15 @@ enum {
   /* The C++ allocator (operator new) of a test program: an armed failure
    * throws std::bad_alloc, as a real out-of-memory would. */
   PNV_FAULT_CXX_NEW = 0x08,
-  /* Kinds 0x10 and up belong to layers above the platform (the memory
-   * manager); they use the same counter through PnvFaultCheck. */
-  PNV_FAULT_USER_FIRST = 0x10
+  /* Kinds 0x10 to 0x8000 belong to layers above the platform (the memory
+   * manager takes 0x10, 0x20 and 0x40); they use the same counter through
+   * PnvFaultCheck. */
+  PNV_FAULT_USER_FIRST = 0x10,
+  /* The platform's further kinds sit above that range. */
+  PNV_FAULT_LOCAL_ALLOC = 0x10000,  /* LocalAlloc */
+  PNV_FAULT_LOCAL_LOCK = 0x20000,   /* LocalLock */
+  PNV_FAULT_LOCAL_RESIZE = 0x40000, /* LocalReAlloc */
+  PNV_FAULT_LOCAL = 0x70000
 };
 
 /* Fails the nth operation (counted from 1) among the given kinds, counted
@@ -37,6 +43,8 @@ PNV_API BOOL PnvFaultCheck(unsigned kind) PNV_NOEXCEPT;
 PNV_API DWORD PnvGlobalHandleCount(void) PNV_NOEXCEPT;
 /* Writes up to max live handles, answers how many there are in all. */
 PNV_API DWORD PnvGlobalLiveHandles(HGLOBAL* out, DWORD max) PNV_NOEXCEPT;
+/* Local heap handles currently allocated. */
+PNV_API DWORD PnvLocalHandleCount(void) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

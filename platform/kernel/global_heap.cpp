@@ -28,23 +28,26 @@ std::byte* new_bytes(DWORD size, bool zero) {
 
 }  // namespace
 
-GlobalHeap& GlobalHeap::instance() {
-  // Never destroyed: libraries may free blocks from their own unload routines,
-  // which can run after this file's static objects are gone.
-  static GlobalHeap* heap = new GlobalHeap;
+BlockHeap::BlockHeap(const BlockHeapKind& kind) : m_kind(kind), m_next(kind.first_handle) {}
+
+BlockHeap& BlockHeap::global() {
+  static BlockHeap* heap =
+      new BlockHeap({PNV_FAULT_ALLOC, PNV_FAULT_LOCK, PNV_FAULT_RESIZE, /*first*/ 1, /*last*/ 0xFFFF, /*step*/ 1});
   return *heap;
 }
 
-GlobalBlock* GlobalHeap::find(HGLOBAL handle) {
-  if (handle == 0) return nullptr;
+GlobalBlock* BlockHeap::find(HGLOBAL handle) {
+  if (handle < m_kind.first_handle || handle > m_kind.last_handle) return nullptr;
   GlobalBlock& block = m_blocks[handle];
   return block.in_use ? &block : nullptr;
 }
 
-HGLOBAL GlobalHeap::take_free_slot() {
-  for (unsigned tries = 0; tries < 0xFFFF; ++tries) {
+HGLOBAL BlockHeap::take_free_slot() {
+  const unsigned slots = (m_kind.last_handle - m_kind.first_handle) / m_kind.step + 1u;
+  for (unsigned tries = 0; tries < slots; ++tries) {
     HGLOBAL h = m_next;
-    m_next = static_cast<HGLOBAL>(m_next == 0xFFFF ? 1 : m_next + 1);
+    m_next =
+        static_cast<HGLOBAL>(m_next + m_kind.step > m_kind.last_handle ? m_kind.first_handle : m_next + m_kind.step);
     if (!m_blocks[h].in_use) return h;
   }
   return 0;
@@ -53,7 +56,7 @@ HGLOBAL GlobalHeap::take_free_slot() {
 // The address entry goes in first: it is the one step that can fail, and a
 // failure must leave the block as it was (and give the new bytes back), not
 // resized behind a call that answers failure.
-void GlobalHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size) {
+void BlockHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size) {
   if (data) {
     try {
       m_by_address[data] = handle;
@@ -68,7 +71,7 @@ void GlobalHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, D
   block.discarded = false;
 }
 
-void GlobalHeap::release_data(GlobalBlock& block) {
+void BlockHeap::release_data(GlobalBlock& block) {
   if (block.data) {
     m_by_address.erase(block.data);
     std::free(block.data);
@@ -77,8 +80,8 @@ void GlobalHeap::release_data(GlobalBlock& block) {
   block.size = 0;
 }
 
-HGLOBAL GlobalHeap::alloc(UINT flags, DWORD bytes) {
-  if (PnvFaultCheck(PNV_FAULT_ALLOC)) return 0;
+HGLOBAL BlockHeap::alloc(UINT flags, DWORD bytes) {
+  if (PnvFaultCheck(m_kind.alloc_fault)) return 0;
   // A zero-byte request makes a block that starts out discarded; only a
   // moveable block can be in that state.
   if (bytes == 0 && !(flags & GMEM_MOVEABLE)) return 0;
@@ -103,8 +106,8 @@ HGLOBAL GlobalHeap::alloc(UINT flags, DWORD bytes) {
   return h;
 }
 
-HGLOBAL GlobalHeap::realloc(HGLOBAL handle, DWORD bytes, UINT flags) {
-  if (PnvFaultCheck(PNV_FAULT_RESIZE)) return 0;
+HGLOBAL BlockHeap::realloc(HGLOBAL handle, DWORD bytes, UINT flags) {
+  if (PnvFaultCheck(m_kind.resize_fault)) return 0;
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   if (!block) return 0;
@@ -137,8 +140,8 @@ HGLOBAL GlobalHeap::realloc(HGLOBAL handle, DWORD bytes, UINT flags) {
   return handle;
 }
 
-void* GlobalHeap::lock(HGLOBAL handle) {
-  if (PnvFaultCheck(PNV_FAULT_LOCK)) return nullptr;
+void* BlockHeap::lock(HGLOBAL handle) {
+  if (PnvFaultCheck(m_kind.lock_fault)) return nullptr;
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   if (!block || block->discarded) return nullptr;
@@ -146,7 +149,7 @@ void* GlobalHeap::lock(HGLOBAL handle) {
   return block->data;
 }
 
-BOOL GlobalHeap::unlock(HGLOBAL handle) {
+BOOL BlockHeap::unlock(HGLOBAL handle) {
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   if (!block || block->locks == 0) return FALSE;
@@ -154,7 +157,7 @@ BOOL GlobalHeap::unlock(HGLOBAL handle) {
   return block->locks != 0;
 }
 
-HGLOBAL GlobalHeap::free(HGLOBAL handle) {
+HGLOBAL BlockHeap::free(HGLOBAL handle) {
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   if (!block) return handle;
@@ -164,13 +167,13 @@ HGLOBAL GlobalHeap::free(HGLOBAL handle) {
   return 0;
 }
 
-DWORD GlobalHeap::size(HGLOBAL handle) {
+DWORD BlockHeap::size(HGLOBAL handle) {
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   return block ? block->size : 0;
 }
 
-UINT GlobalHeap::flags(HGLOBAL handle) {
+UINT BlockHeap::flags(HGLOBAL handle) {
   std::lock_guard guard(m_mutex);
   GlobalBlock* block = find(handle);
   if (!block) return 0;
@@ -180,7 +183,7 @@ UINT GlobalHeap::flags(HGLOBAL handle) {
   return result;
 }
 
-HGLOBAL GlobalHeap::handle_of(const void* address) {
+HGLOBAL BlockHeap::handle_of(const void* address) {
   const auto* p = static_cast<const std::byte*>(address);
   std::lock_guard guard(m_mutex);
   auto it = m_by_address.upper_bound(p);
@@ -191,15 +194,15 @@ HGLOBAL GlobalHeap::handle_of(const void* address) {
   return p < it->first + extent ? it->second : 0;
 }
 
-DWORD GlobalHeap::live_count() {
+DWORD BlockHeap::live_count() {
   std::lock_guard guard(m_mutex);
   return m_live;
 }
 
-DWORD GlobalHeap::live_handles(HGLOBAL* out, DWORD max) {
+DWORD BlockHeap::live_handles(HGLOBAL* out, DWORD max) {
   std::lock_guard guard(m_mutex);
   DWORD n = 0;
-  for (unsigned h = 1; h <= 0xFFFF; ++h) {
+  for (unsigned h = m_kind.first_handle; h <= m_kind.last_handle; h += m_kind.step) {
     if (!m_blocks[h].in_use) continue;
     if (n < max) out[n] = static_cast<HGLOBAL>(h);
     ++n;

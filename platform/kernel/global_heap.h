@@ -1,4 +1,7 @@
-// The table behind the platform's global memory handles.
+// The tables behind the platform's memory handles: one for global memory,
+// one for the local heap (local_heap.cpp), each with its own handle range
+// and fault kinds. Flags are the GMEM_ ones; the local heap maps its LMEM_
+// flags onto them.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +24,23 @@ struct GlobalBlock {
   bool discarded = false;
 };
 
-class GlobalHeap {
+// What tells one table from another.
+struct BlockHeapKind {
+  unsigned alloc_fault;   // PNV_FAULT_ kind checked by alloc
+  unsigned lock_fault;    // ... by lock
+  unsigned resize_fault;  // ... by realloc
+  HANDLE first_handle;    // handles run first_handle, + step, ... up to last_handle
+  HANDLE last_handle;
+  HANDLE step;
+};
+
+class BlockHeap {
  public:
-  static GlobalHeap& instance();
+  explicit BlockHeap(const BlockHeapKind& kind);
+
+  // Global memory. Never destroyed: libraries may free blocks from their own
+  // unload routines, which can run after this file's static objects are gone.
+  static BlockHeap& global();
 
   HGLOBAL alloc(UINT flags, DWORD bytes);
   HGLOBAL realloc(HGLOBAL handle, DWORD bytes, UINT flags);
@@ -42,9 +59,10 @@ class GlobalHeap {
   void set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size);
   void release_data(GlobalBlock& block);
 
+  const BlockHeapKind m_kind;
   std::mutex m_mutex;
   std::vector<GlobalBlock> m_blocks = std::vector<GlobalBlock>(0x10000);
-  HGLOBAL m_next = 1;  // handles are handed out round-robin, so a freed handle is not reused at once
+  HGLOBAL m_next;  // handles are handed out round-robin, so a freed handle is not reused at once
   DWORD m_live = 0;
   std::map<const std::byte*, HGLOBAL> m_by_address;
 };

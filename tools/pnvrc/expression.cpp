@@ -9,10 +9,11 @@ class ExpressionReader {
  public:
   explicit ExpressionReader(TokenCursor& tokens) : m_tokens(tokens) {}
 
-  ExpressionValue read() {
+  // From the given level of kLevels on: 0 reads a whole expression.
+  ExpressionValue read(int level) {
     ExpressionValue result;
     result.where = m_tokens.peek().where;
-    result.value = binary(0);
+    result.value = binary(level);
     result.is_long = m_long;
     return result;
   }
@@ -122,7 +123,8 @@ class ExpressionReader {
 
 }  // namespace
 
-ExpressionValue read_expression(TokenCursor& tokens) { return ExpressionReader(tokens).read(); }
+ExpressionValue read_expression(TokenCursor& tokens) { return ExpressionReader(tokens).read(0); }
+ExpressionValue read_or_operand(TokenCursor& tokens) { return ExpressionReader(tokens).read(1); }
 
 bool starts_expression(const TokenCursor& tokens) {
   return tokens.peek().kind == TokenKind::kNumber || tokens.is_punct("(") || tokens.is_punct("-") ||

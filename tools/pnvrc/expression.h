@@ -17,6 +17,10 @@ struct ExpressionValue {
 
 ExpressionValue read_expression(TokenCursor& tokens);
 
+// One operand of a chain of |: an expression of every operator but |. Style
+// lists read their operands with it, as NOT may stand before each one.
+ExpressionValue read_or_operand(TokenCursor& tokens);
+
 // Whether the next token can begin an expression.
 bool starts_expression(const TokenCursor& tokens);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "dialog_resource.h"
 #include "expression.h"
+#include "menu_resource.h"
 #include "picture_resources.h"
 #include "resource_data.h"
 #include "token_cursor.h"
@@ -31,8 +33,7 @@ constexpr PictureKeyword kPictureKeywords[] = {
 };
 
 constexpr TypeKeyword kTypeKeywords[] = {
-    {"RCDATA", kTypeRcData}, {"MENU", 0}, {"MENUEX", 0},       {"DIALOG", 0},
-    {"DIALOGEX", 0},         {"FONT", 0}, {"ACCELERATORS", 0}, {"VERSIONINFO", 0},
+    {"RCDATA", kTypeRcData}, {"MENUEX", 0}, {"DIALOGEX", 0}, {"FONT", 0}, {"ACCELERATORS", 0}, {"VERSIONINFO", 0},
 };
 
 std::string upper(std::string text) {
@@ -148,6 +149,16 @@ class Parser {
         picture(std::move(r), k);
         return;
       }
+    }
+    if (m_tokens.take_keyword("DIALOG")) {
+      r.flags = memory_options(kResMoveable | kResPure | kResDiscardable);
+      add_resource(read_dialog(m_tokens, std::move(r)));
+      return;
+    }
+    if (m_tokens.take_keyword("MENU")) {
+      r.flags = memory_options(kResMoveable | kResPure | kResDiscardable);
+      add_resource(read_menu(m_tokens, std::move(r)));
+      return;
     }
     r.type = resource_type();
     r.flags = memory_options(kResMoveable | kResPure);

@@ -4,6 +4,8 @@
 //   statement   := STRINGTABLE options block-of-strings
 //                | name type options ( raw-block | "data file" )
 //                | name ( BITMAP | CURSOR | ICON ) options "picture file"
+//                | name DIALOG options ...       (dialog_resource.h)
+//                | name MENU options ...         (menu_resource.h)
 //   name        := identifier | expression
 //   type        := RCDATA | identifier | expression
 //   options     := ( PRELOAD | LOADONCALL | FIXED | MOVEABLE | DISCARDABLE | PURE | IMPURE )*

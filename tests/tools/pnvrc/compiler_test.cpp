@@ -157,7 +157,7 @@ TEST(RcErrors, NameFileAndLineOfTheFault) {
       /* 6 */ {"STRINGTABLE BEGIN\n 5, 6\nEND", "t.rc:2", "expected the text of string 5"},
       /* 7 */ {"1 RCDATA { 70000 }", "t.rc:1", "does not fit in 16 bits"},
       /* 8 */ {"1 RCDATA { -32769 }", "t.rc:1", "does not fit in 16 bits"},
-      /* 9 */ {"\n\n1 DIALOG 0, 0, 10, 10\n", "t.rc:3", "DIALOG resources are not supported yet"},
+      /* 9 */ {"\n\n1 DIALOGEX 0, 0, 10, 10\n", "t.rc:3", "DIALOGEX resources are not supported yet"},
       /* 10 */ {"1 RCDATA\n{ 1 }\n1 RCDATA { 2 }", "t.rc:3", "already defined at t.rc:1"},
       /* 11 */ {"1 RCDATA { 1 / 0 }", "t.rc:1", "division by zero"},
       /* 12 */ {"1 RCDATA { 1 ; }", "t.rc:1", "unexpected character ';'"},
