@@ -1,7 +1,7 @@
 // Any bytes as a settings file: reading never crashes, and the answers agree
-// with one another: every section listed lists keys, every key listed reads
-// back whatever the default, a short buffer gets the documented cut, and a
-// write keeps every other value as it was.
+// with one another: every section listed lists keys, every key listed is
+// found and reads as a number its leading digits, a short buffer gets the
+// documented cut, and a write keeps every other value as it was.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -77,16 +77,28 @@ struct Entry {
   std::string section, key, value;
 };
 
+// No value can hold a line break, so a default of one shows a key not found.
+constexpr const char* kNotFound = "\n";
+constexpr INT16 kIntDefault = 7;
+
+// What an integer read makes of a value: its leading digits, in 16 bits.
+UINT leading_number(const std::string& text) {
+  UINT n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    n = static_cast<UINT>(n * 10u + static_cast<unsigned>(c - '0'));
+  }
+  return n;
+}
+
 std::vector<Entry> read_everything() {
   std::vector<Entry> entries;
   for (const std::string& section : list(nullptr)) {
     for (const std::string& key : list(section.c_str())) {
-      const std::string one = value(section.c_str(), key.c_str(), "\x01");
-      if (value(section.c_str(), key.c_str(), "\x02") != one) abort();  // a listed key is found
-      if (!one.empty()) {
-        const UINT a = GetPrivateProfileInt(section.c_str(), key.c_str(), 1, kFile);
-        if (GetPrivateProfileInt(section.c_str(), key.c_str(), 2, kFile) != a) abort();
-      }
+      const std::string one = value(section.c_str(), key.c_str(), kNotFound);
+      if (one == kNotFound) abort();  // a listed key is found
+      const UINT number = GetPrivateProfileInt(section.c_str(), key.c_str(), kIntDefault, kFile);
+      if (number != (one.empty() ? kIntDefault : leading_number(one))) abort();
       entries.push_back({section, key, one});
     }
   }
@@ -116,7 +128,7 @@ void check_write(const std::vector<Entry>& before) {
   if (value(section.c_str(), kFuzzKey, "") != "written") abort();
   for (const Entry& e : before) {
     if (same_name(e.section, section) && same_name(e.key, kFuzzKey)) continue;
-    if (value(e.section.c_str(), e.key.c_str(), "\x01") != e.value) abort();
+    if (value(e.section.c_str(), e.key.c_str(), kNotFound) != e.value) abort();
   }
 }
 
