@@ -8,20 +8,31 @@ FUZZ_SECONDS ?= 60
 # Build and test dependencies, by Debian package name.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libfreetype-dev libsdl2-dev \
-  fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils xvfb xdotool
+  fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils xvfb xdotool \
+  nodejs npm libicu-dev
+
+# The spreadsheet formatter the format tests compare with, pinned by its
+# lockfile; without the registry the tests that need it skip and say so.
+SSF_ORACLE_DIR := tests/utilities/format_diff
 
 .PHONY: deps build test test-normal test-asan fuzz demo bench format clean
 
 deps:
 	@missing=$$(for p in $(DEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
-	if [ -z "$$missing" ]; then exit 0; fi; \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' && continue; \
+	    [ $$p = npm ] && command -v npm >/dev/null && continue; \
+	    echo $$p; done); \
+	if [ -n "$$missing" ]; then \
 	if [ "$$(id -u)" -ne 0 ]; then \
 	  echo "Missing packages. Run as root:"; \
 	  echo "  apt-get update && apt-get install -y $$missing"; exit 1; \
 	fi; \
 	echo "Installing: $$missing"; \
-	apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing
+	apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+	@cd $(SSF_ORACLE_DIR) && if cmp -s package-lock.json node_modules/.installed-lock 2>/dev/null; then :; \
+	elif npm ci --no-audit --no-fund --prefer-offline >/dev/null 2>&1; then cp package-lock.json node_modules/.installed-lock; \
+	else echo "npm ci failed in $(SSF_ORACLE_DIR): the format comparison tests will be skipped"; fi
 
 build: deps
 	cmake --preset default

@@ -153,19 +153,17 @@ PNV_API HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) noexce
 }
 
 PNV_API LONG GetBitmapBits(HBITMAP handle, LONG count, void FAR* bits) noexcept {
-  return pnv::guarded(0, [&]() -> LONG {
-    auto* bitmap = find_as<BitmapObject>(handle);
-    if (bitmap == nullptr || bits == nullptr) return 0;
-    return transfer_bits(bitmap->surface(), count, static_cast<uint8_t*>(bits), nullptr);
+  return with_object<BitmapObject>(handle, 0, [&](BitmapObject& bitmap) -> LONG {
+    if (bits == nullptr) return 0;
+    return transfer_bits(bitmap.surface(), count, static_cast<uint8_t*>(bits), nullptr);
   });
 }
 
 PNV_API LONG SetBitmapBits(HBITMAP handle, DWORD count, const void FAR* bits) noexcept {
-  return pnv::guarded(0, [&]() -> LONG {
-    auto* bitmap = find_as<BitmapObject>(handle);
-    if (bitmap == nullptr || bits == nullptr) return 0;
+  return with_object<BitmapObject>(handle, 0, [&](BitmapObject& bitmap) -> LONG {
+    if (bits == nullptr) return 0;
     const LONG n = count > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<LONG>(count);
-    return transfer_bits(bitmap->surface(), n, nullptr, static_cast<const uint8_t*>(bits));
+    return transfer_bits(bitmap.surface(), n, nullptr, static_cast<const uint8_t*>(bits));
   });
 }
 

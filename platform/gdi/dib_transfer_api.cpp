@@ -9,7 +9,7 @@
 #include "bitmap_internal.h"
 #include "blit.h"
 #include "dib_codec.h"
-#include "export_guard.h"
+#include "gdi_guard.h"
 #include "raster_names.h"
 #include "rle_codec.h"
 #include "screen.h"
@@ -236,10 +236,9 @@ extern "C" {
 
 PNV_API int SetDIBits(HDC dc, HBITMAP bitmap_handle, UINT start, UINT lines, const void FAR* bits,
                       const BITMAPINFO FAR* info, UINT usage) noexcept {
-  return pnv::guarded(0, [&]() -> int {
-    auto* bitmap = find_as<BitmapObject>(bitmap_handle);
-    if (bitmap == nullptr || info == nullptr) return 0;
-    return set_dib_rows(find_dc(dc), bitmap->surface(), start, lines, bits, *info, usage);
+  return with_object<BitmapObject>(bitmap_handle, 0, [&](BitmapObject& bitmap) -> int {
+    if (info == nullptr) return 0;
+    return set_dib_rows(find_dc(dc), bitmap.surface(), start, lines, bits, *info, usage);
   });
 }
 

@@ -124,26 +124,23 @@ PNV_API UINT RealizePalette(HDC handle) noexcept {
 }
 
 PNV_API UINT GetPaletteEntries(HPALETTE handle, UINT start, UINT count, PALETTEENTRY FAR* out) noexcept {
-  return pnv::guarded(0, [&]() -> UINT {
-    auto* palette = find_as<PaletteObject>(handle);
-    if (palette == nullptr) return 0;
-    const UINT size = static_cast<UINT>(palette->entries().size());
+  return with_object<PaletteObject>(handle, 0, [&](PaletteObject& palette) -> UINT {
+    const UINT size = static_cast<UINT>(palette.entries().size());
     if (out == nullptr) return size;
     if (start >= size) return 0;
     const UINT n = std::min<UINT>(count, size - start);
-    std::copy_n(palette->entries().begin() + start, n, out);
+    std::copy_n(palette.entries().begin() + start, n, out);
     return n;
   });
 }
 
 PNV_API UINT SetPaletteEntries(HPALETTE handle, UINT start, UINT count, const PALETTEENTRY FAR* in) noexcept {
-  return pnv::guarded(0, [&]() -> UINT {
-    auto* palette = find_as<PaletteObject>(handle);
-    if (palette == nullptr || in == nullptr) return 0;
-    const UINT size = static_cast<UINT>(palette->entries().size());
+  return with_object<PaletteObject>(handle, 0, [&](PaletteObject& palette) -> UINT {
+    if (in == nullptr) return 0;
+    const UINT size = static_cast<UINT>(palette.entries().size());
     if (start >= size) return 0;
     const UINT n = std::min<UINT>(count, size - start);
-    std::copy_n(in, n, palette->entries().begin() + start);
+    std::copy_n(in, n, palette.entries().begin() + start);
     return n;
   });
 }
@@ -161,11 +158,10 @@ PNV_API UINT GetSystemPaletteEntries(HDC handle, UINT start, UINT count, PALETTE
 }
 
 PNV_API UINT GetNearestPaletteIndex(HPALETTE handle, COLORREF colour) noexcept {
-  return pnv::guarded(0, [&]() -> UINT {
-    auto* palette = find_as<PaletteObject>(handle);
-    if (palette == nullptr || palette->entries().empty()) return 0;
-    if ((colour >> 24) == 1) return std::min<UINT>(LOWORD(colour), static_cast<UINT>(palette->entries().size() - 1));
-    return static_cast<UINT>(nearest_entry(palette->entries(), pixel_from_colorref(colour & 0xFFFFFFu)));
+  return with_object<PaletteObject>(handle, 0, [&](PaletteObject& palette) -> UINT {
+    if (palette.entries().empty()) return 0;
+    if ((colour >> 24) == 1) return std::min<UINT>(LOWORD(colour), static_cast<UINT>(palette.entries().size() - 1));
+    return static_cast<UINT>(nearest_entry(palette.entries(), pixel_from_colorref(colour & 0xFFFFFFu)));
   });
 }
 

@@ -59,7 +59,10 @@ PNV_API UINT LocalFlags(HLOCAL mem) PNV_NOEXCEPT;
  * is nothing to load: MakeProcInstance answers the procedure itself and
  * FreeProcInstance does nothing. Programs keep calling them as they always
  * did. */
+#ifndef PNV_FARPROC_DEFINED /* the windowing headers declare it too */
+#define PNV_FARPROC_DEFINED
 typedef INT16(CALLBACK* FARPROC)(void);
+#endif
 
 PNV_API FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance) PNV_NOEXCEPT;
 PNV_API void FreeProcInstance(FARPROC proc) PNV_NOEXCEPT;

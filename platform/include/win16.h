@@ -12,7 +12,6 @@
 #include "keyboard.h"
 #include "mmsystem.h"
 #include "user.h"
-#include "user_dir_list.h"
 #include "wintypes.h"
 
 #endif

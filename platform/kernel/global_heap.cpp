@@ -53,12 +53,13 @@ HGLOBAL BlockHeap::take_free_slot() {
   return 0;
 }
 
+// The address entry goes in first: it is the one step that can fail, and a
+// failure must leave the block as it was (and give the new bytes back), not
+// resized behind a call that answers failure.
 void BlockHeap::set_data(HGLOBAL handle, GlobalBlock& block, std::byte* data, DWORD size) {
-  // The address map grows first: when it cannot (std::bad_alloc), the new
-  // bytes go and the block keeps what it had.
   if (data) {
     try {
-      m_by_address.emplace(data, handle);
+      m_by_address[data] = handle;
     } catch (...) {
       std::free(data);
       throw;
@@ -97,9 +98,9 @@ HGLOBAL BlockHeap::alloc(UINT flags, DWORD bytes) {
   }
   GlobalBlock& block = m_blocks[h];
   block = GlobalBlock{};
-  set_data(h, block, data, bytes);
-  block.in_use = true;
   block.flags = flags & kKeptFlags;
+  set_data(h, block, data, bytes);  // on failure the slot stays free
+  block.in_use = true;
   block.discarded = bytes == 0;
   ++m_live;
   return h;

@@ -5,12 +5,11 @@
 
 #include "dos.h"
 #include "kernel_files.h"
-#include "user_dir_list.h"
 
 namespace pnv::user {
 namespace {
 
-constexpr UINT kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
+constexpr UINT kFileAttributes = kDdlReadOnly | kDdlHidden | kDdlSystem | kDdlArchive;
 constexpr int kLastDrive = 26;
 constexpr size_t kPathBuffer = 260;  // more than any DOS path
 
@@ -28,24 +27,30 @@ bool is_folder(const std::string& path) {
   return PnvGetFileStatus(path.c_str(), &status) == 0 && (status.attributes & _A_SUBDIR);
 }
 
-// Whether a found entry is one the attributes ask for. DOS finds hidden,
-// system and folder entries only when asked; without DDL_EXCLUSIVE every
-// file it finds is listed, with it only those carrying an asked-for bit.
-bool wanted(UINT attributes, unsigned found) {
-  if (found & _A_SUBDIR) return (attributes & DDL_DIRECTORY) != 0;
-  if (!(attributes & (DDL_EXCLUSIVE | DDL_DRIVES))) return true;
-  return (found & attributes & kFileAttributes) != 0;
+// Files of the pattern. DOS finds hidden and system files only when asked;
+// without kDdlExclusive every file it finds is listed (read-write,
+// read-only and archived ones alike), with it only those carrying an
+// asked-for bit.
+UINT add_files(UINT attributes, const std::string& pattern, std::vector<std::string>& entries) {
+  find_t info{};
+  const UINT error = _dos_findfirst(pattern.c_str(), attributes & (kDdlHidden | kDdlSystem), &info);
+  for (UINT result = error; result == 0; result = _dos_findnext(&info)) {
+    const auto found = static_cast<unsigned char>(info.attrib);
+    if ((attributes & kDdlExclusive) && !(found & attributes & kFileAttributes)) continue;
+    entries.push_back(lower(std::string(info.name, strnlen(info.name, sizeof info.name))));
+  }
+  return error;
 }
 
-void add_found(UINT attributes, const std::string& pattern, std::vector<std::string>& entries, UINT& error) {
+// Every folder of the pattern's folder, whatever the pattern's file name:
+// a list of "*.TXT" files still leads into each folder.
+void add_folders(const std::string& pattern, std::vector<std::string>& entries) {
+  const size_t cut = pattern.find_last_of("\\:");
+  const std::string all = (cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1)) + "*.*";
   find_t info{};
-  const UINT searched = attributes & (DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY);
-  error = _dos_findfirst(pattern.c_str(), searched, &info);
-  for (UINT result = error; result == 0; result = _dos_findnext(&info)) {
+  for (UINT result = _dos_findfirst(all.c_str(), _A_SUBDIR, &info); result == 0; result = _dos_findnext(&info)) {
     const std::string name(info.name, strnlen(info.name, sizeof info.name));
-    const auto found = static_cast<unsigned char>(info.attrib);
-    if (name == "." || !wanted(attributes, found)) continue;
-    entries.push_back(found & _A_SUBDIR ? "[" + lower(name) + "]" : lower(name));
+    if ((info.attrib & _A_SUBDIR) && name != ".") entries.push_back("[" + lower(name) + "]");
   }
 }
 
@@ -62,10 +67,9 @@ void add_drives(std::vector<std::string>& entries) {
 DirListing list_directory(UINT attributes, std::string_view pattern) {
   DirListing listing;
   const std::string spec = pattern.empty() ? std::string("*.*") : std::string(pattern);
-  UINT error = 0;
-  add_found(attributes, spec, listing.entries, error);
-  if (error == PNV_DOS_PATH_NOT_FOUND) return DirListing{};
-  if (attributes & DDL_DRIVES) add_drives(listing.entries);
+  if (add_files(attributes, spec, listing.entries) == PNV_DOS_PATH_NOT_FOUND) return DirListing{};
+  if (attributes & kDdlDirectory) add_folders(spec, listing.entries);
+  if (attributes & kDdlDrives) add_drives(listing.entries);
   listing.ok = true;
   return listing;
 }

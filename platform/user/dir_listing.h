@@ -2,8 +2,15 @@
 // add, what DlgDirList and DlgDirListComboBox do to the current directory
 // and their path argument, and how DlgDirSelect reads an entry back. The
 // controls send the messages and fill themselves; this is the listing,
-// over the DOS find functions and the drive map. Entry formats and the
-// DDL_ attributes are told in user_dir_list.h.
+// over the DOS find functions and the drive map.
+//
+// Entries come in lower case, as the platform shows file names: a file as
+// its name ("readme.txt"), a folder in brackets ("[data]", and "[..]" below
+// a drive's root), a drive as its letter between hyphens in brackets
+// ("[-c-]"). Files of the pattern come first, then every folder of the
+// pattern's folder (the pattern's file name does not filter them), then
+// the drives, A to Z; files and folders in the order the DOS search finds
+// them.
 #pragma once
 
 #include <string>
@@ -13,6 +20,17 @@
 #include "wintypes.h"
 
 namespace pnv::user {
+
+// The DDL_ attributes, with their documented values.
+inline constexpr UINT kDdlReadWrite = 0x0000;  // files with no further attributes; listed unless exclusive
+inline constexpr UINT kDdlReadOnly = 0x0001;
+inline constexpr UINT kDdlHidden = 0x0002;
+inline constexpr UINT kDdlSystem = 0x0004;
+inline constexpr UINT kDdlDirectory = 0x0010;
+inline constexpr UINT kDdlArchive = 0x0020;
+inline constexpr UINT kDdlPostMsgs = 0x2000;   // DlgDirList posts its messages instead of sending them
+inline constexpr UINT kDdlDrives = 0x4000;     // the drives too
+inline constexpr UINT kDdlExclusive = 0x8000;  // only entries with one of the attributes asked for
 
 struct DirListing {
   bool ok = false;                   // false: the folder of the pattern does not exist (LB_ERR)

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kInput = "C:\\FUZZ.BMP";
 constexpr const char* kOutput = "C:\\FUZZOUT.BMP";
-// Headers may claim blocks of up to 4 GB that the reader is right to try to
-// allocate; the full load is only exercised below this, to stay within the
-// fuzzer's memory limit.
-constexpr DWORD kMostPixelBlock = 16u << 20;
 
 std::string g_host_input;
 
@@ -75,11 +71,15 @@ void check_info_reader() {
 }
 
 // A full load agrees with the header-only one, and survives a round trip.
-void check_full_load(const std::vector<BYTE>& header_only) {
+// Every header that loads has its table and pixels in the file after it, so
+// the full load is taken whatever the header claims: its block is never
+// larger than the input's bytes after the headers, plus one header.
+void check_full_load(const std::vector<BYTE>& header_only, size_t input_size) {
   BITMAPINFOHEADER info;
   std::memcpy(&info, header_only.data(), sizeof info);
   const uint64_t whole = uint64_t{header_only.size()} + info.biSizeImage;
-  if (whole > kMostPixelBlock) return;
+  const uint64_t after_headers = input_size > 54 ? input_size - 54 : 0;
+  if (whole - 40 > after_headers) abort();
   WORD result = 0;
   const HGLOBAL dib = load(kInput, 1, &result);
   if (!result || GlobalSize(dib) != whole) abort();
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BITMAPINFOHEADER info{};
     if (!DIB_DIBINFO(header_only, &info) || bytes.size() != 40u + DIB_PALSIZE(&info)) abort();
     GlobalFree(header_only);
-    check_full_load(bytes);
+    check_full_load(bytes, size);
   }
 
   if (PnvGlobalHandleCount() != handles || PnvOpenFileCount() != files) abort();

@@ -172,7 +172,7 @@ class DialogReader {
   void predefined_control(const ControlStatement& s) {
     Control c;
     c.class_code = s.class_code;
-    if (s.form == Form::kText) c.text.text = read_text(m_tokens, "the control's text");
+    if (s.form == Form::kText) c.text.text = read_text_not_number(m_tokens, "the control's text");
     if (s.form == Form::kIcon) c.text = read_text_or_number(m_tokens, "the icon's name");
     c.id = s.form == Form::kNoText ? read_word_value(m_tokens, "the control's id") : field("the control's id");
     c.x = field("the control's x");

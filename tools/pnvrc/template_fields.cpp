@@ -13,12 +13,6 @@ uint16_t read_word_value(TokenCursor& tokens, const char* what) {
   return static_cast<uint16_t>(v.value);
 }
 
-void check_template_text(const std::string& text, const SourceLocation& where, const char* what) {
-  if (text.find('\0') != std::string::npos) fail(where, std::string(what) + " holds a NUL character");
-  if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xFF)
-    fail(where, std::string(what) + " starts with the character 0xFF, which marks a number in a template");
-}
-
 std::string read_text(TokenCursor& tokens, const char* what) {
   const Token& first = tokens.peek();
   if (first.kind != TokenKind::kString)
@@ -26,7 +20,15 @@ std::string read_text(TokenCursor& tokens, const char* what) {
   const SourceLocation where = first.where;
   std::string text;
   while (tokens.peek().kind == TokenKind::kString) text += tokens.next().bytes;
-  check_template_text(text, where, what);
+  if (text.find('\0') != std::string::npos) fail(where, std::string(what) + " holds a NUL character");
+  return text;
+}
+
+std::string read_text_not_number(TokenCursor& tokens, const char* what) {
+  const SourceLocation where = tokens.peek().where;
+  std::string text = read_text(tokens, what);
+  if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xFF)
+    fail(where, std::string(what) + " starts with the character 0xFF, which marks a number in this field");
   return text;
 }
 
@@ -34,7 +36,7 @@ TextOrNumber read_text_or_number(TokenCursor& tokens, const char* what) {
   TextOrNumber out;
   const Token& t = tokens.peek();
   if (t.kind == TokenKind::kString) {
-    out.text = read_text(tokens, what);
+    out.text = read_text_not_number(tokens, what);
   } else if (t.kind == TokenKind::kIdentifier) {
     for (char c : tokens.next().text) out.text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   } else {

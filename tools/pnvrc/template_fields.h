@@ -15,9 +15,11 @@ namespace pnv::rc {
 uint16_t read_word_value(TokenCursor& tokens, const char* what);
 
 // One string, or several written side by side, as one text. A template
-// stores texts NUL-terminated, so a NUL inside one is an error; so is a
-// leading 0xFF, which marks a number where a text may stand.
+// stores texts NUL-terminated, so a NUL inside one is an error.
 std::string read_text(TokenCursor& tokens, const char* what);
+// The same for a field that may hold a number instead (a control's text, a
+// dialog's menu), where a leading 0xFF marks the number and so is an error.
+std::string read_text_not_number(TokenCursor& tokens, const char* what);
 
 // A text or a number, where a template takes either (a control's text or
 // icon, a dialog's menu): identifiers are names, kept in upper case as
@@ -37,8 +39,5 @@ void write_text_or_number(ByteWriter& out, const TextOrNumber& value);
 uint32_t read_style(TokenCursor& tokens, uint32_t start);
 
 void expect_comma(TokenCursor& tokens, const char* before_what);
-
-// Checks a text for what a NUL-terminated template field cannot hold.
-void check_template_text(const std::string& text, const SourceLocation& where, const char* what);
 
 }  // namespace pnv::rc

@@ -3,19 +3,12 @@
 
 #include "dib.h"
 #include "dib_block.h"
+#include "dib_picture.h"
 #include "export_guard.h"
 
 namespace pnv::utl::dib {
 
 namespace {
-
-// Only 1, 4 and 8 bits per pixel are made; other counts take the nearest
-// kind the suite's programs draw with.
-WORD created_bit_count(INT16 bits) {
-  if (bits == 1) return 1;
-  if (bits >= 8) return 8;
-  return 4;
-}
 
 // Core headers keep their sizes in 16-bit words that read as signed.
 LONG signed_word(WORD value) { return static_cast<INT16>(value); }
@@ -65,14 +58,16 @@ extern "C" PNV_API WORD DIB_ISDIBVALID(HGLOBAL dib) noexcept {
 }
 
 extern "C" PNV_API WORD DIB_BMPCORDTOBMPINFO(void FAR* header) noexcept {
-  CoreHeader core;
-  std::memcpy(&core, header, sizeof core);
-  BITMAPINFOHEADER info{};
-  info.biSize = kInfoHeaderSize;
-  info.biWidth = signed_word(core.bcWidth);
-  info.biHeight = signed_word(core.bcHeight);
-  info.biPlanes = core.bcPlanes;
-  info.biBitCount = core.bcBitCount;
-  std::memcpy(header, &info, sizeof info);
-  return 1;
+  return pnv::guarded(0, [&]() -> WORD {
+    CoreHeader core;
+    std::memcpy(&core, header, sizeof core);
+    BITMAPINFOHEADER info{};
+    info.biSize = kInfoHeaderSize;
+    info.biWidth = signed_word(core.bcWidth);
+    info.biHeight = signed_word(core.bcHeight);
+    info.biPlanes = core.bcPlanes;
+    info.biBitCount = core.bcBitCount;
+    std::memcpy(header, &info, sizeof info);
+    return 1;
+  });
 }

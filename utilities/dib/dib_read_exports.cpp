@@ -12,6 +12,7 @@ namespace pnv::utl::dib {
 namespace {
 
 constexpr UINT kFileError = static_cast<UINT>(HFILE_ERROR);
+constexpr int64_t kMaxRows = 0x7FFFFFFF;
 
 bool read_header(HFILE file, void* buffer, UINT count) {
   const UINT got = _lread(file, buffer, count);
@@ -30,6 +31,38 @@ bool complete_header(BITMAPINFOHEADER& info) {
   if (info.biClrUsed == 0) info.biClrUsed = colour_count(&info);
   if (palette_bytes_wide(&info) != palette_size(&info)) return false;
   return block_size(kInfoHeaderSize, palette_size(&info), info.biSizeImage).has_value();
+}
+
+// The most bytes the rows of a header can take: uncompressed, its padded
+// rows; run-length encoded, a run for every single pixel (two bytes each)
+// and the end of every row and of the picture. none when it cannot be said.
+std::optional<uint64_t> most_pixel_bytes(const BITMAPINFOHEADER& info) {
+  const int64_t height = info.biHeight;
+  const LONG rows = static_cast<LONG>(height < 0 ? (height < -kMaxRows ? kMaxRows : -height) : height);
+  const std::optional<DWORD> plain = image_size(info.biWidth, rows, info.biBitCount);
+  if (!plain) return std::nullopt;
+  if (info.biCompression == BI_RGB) return *plain;
+  return 2 * uint64_t{static_cast<DWORD>(info.biWidth)} * static_cast<uint64_t>(rows) +
+         2 * uint64_t{static_cast<DWORD>(rows)} + 2;
+}
+
+// Bytes from the file's position to its end, asked of the file itself.
+std::optional<uint64_t> bytes_left(HFILE file) {
+  const LONG here = _llseek(file, 0, 1);
+  const LONG end = here < 0 ? -1 : _llseek(file, 0, 2);
+  if (end < 0 || _llseek(file, here, 0) != here || end < here) return std::nullopt;
+  return static_cast<uint64_t>(end - here);
+}
+
+// The colour table and pixels a completed header claims must fit both the
+// rows its own width, height and bit count describe and the rest of the
+// file: a file that cannot hold what it claims is damaged, and nothing is
+// allocated for it.
+bool claims_are_backed(HFILE file, const BITMAPINFOHEADER& info) {
+  const std::optional<uint64_t> most = most_pixel_bytes(info);
+  if (!most || info.biSizeImage > *most) return false;
+  const std::optional<uint64_t> left = bytes_left(file);
+  return left && uint64_t{palette_size(&info)} + info.biSizeImage <= *left;
 }
 
 HGLOBAL read_palette(HFILE file, const BITMAPINFOHEADER& info) {
@@ -82,7 +115,7 @@ extern "C" PNV_API WORD DIB_READBMPINFOFROMFILE(HFILE file, DWORD reserved, BITM
     if (!read_header(file, info_header, kInfoHeaderSize)) return 0;
     // Core headers (12 bytes) and the later, longer ones are not read here.
     if (info_header->biSize != kInfoHeaderSize) return 0;
-    if (!complete_header(*info_header)) return 0;
+    if (!complete_header(*info_header) || !claims_are_backed(file, *info_header)) return 0;
     const HGLOBAL table = read_palette(file, *info_header);
     if (table == 0) return 0;
     *palette = table;

@@ -93,5 +93,29 @@
 #define IDCUR_WAIT_FIRST 3150
 #define IDCUR_WAIT_FRAMES 10
 /* ---- end of kit */
+/* ---- measurement units: the plural name, singular name and abbreviation
+ * of unit type n (1..11) are strings base + n. */
+#define IDS_UNIT_PLURAL_BASE 12320
+#define IDS_UNIT_SINGULAR_BASE 12336
+#define IDS_UNIT_ABBREV_BASE 12352
+/* ---- end of measurement units */
+
+/* ---- formatting engine: calendar names, the "Intl" keys, default formats
+ * and the neutral and display symbols of the format language. Ranges are
+ * addressed as base + index. */
+#define IDS_FMT_MONTH_SHORT 4097   /* 12: "Jan" ... */
+#define IDS_FMT_MONTH_LONG 4129    /* 12: "January" ... */
+#define IDS_FMT_WEEKDAY_SHORT 4161 /* 7, Monday first */
+#define IDS_FMT_WEEKDAY_LONG 4177  /* 7, Monday first */
+#define IDS_FMT_INTL_SECTION 4192
+#define IDS_FMT_INTL_KEYS 4193 /* 13, in the order of IntlKey */
+#define IDS_FMT_SHORT_DATE_DEFAULT 4224
+#define IDS_FMT_LONG_DATE_DEFAULT 4225
+#define IDS_FMT_EXPONENT_LETTERS 4226
+#define IDS_FMT_NEUTRAL_FIRST 4240 /* the neutral symbols, 4240-4294 */
+#define IDS_FMT_DISPLAY_FIRST 4432 /* the display symbols, 4432-4480 */
+#define IDS_FMT_LINEAR_DEFAULTS 4864  /* 10 built-in Linear formats */
+#define IDS_FMT_NUMERIC_DEFAULTS 4896 /* 9 built-in Numeric formats */
+/* ---- end of formatting engine */
 
 #endif

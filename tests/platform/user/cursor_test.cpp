@@ -6,6 +6,7 @@
 
 #include "../gdi/gdi_fixture.h"
 #include "kernel.h"
+#include "packed_dib.h"
 #include "test_output.h"
 #include "user.h"
 
@@ -114,15 +115,13 @@ TEST_F(CursorTest, KindsDoNotMixAndTheSetCannotBeDestroyed) {
 // DIB of twice the height (colour rows, then mask rows), bottom row first.
 // Every pixel is black and opaque except the mask bits given per row.
 std::vector<BYTE> cursor_image(int width, int height, WORD hot_x, WORD hot_y, const std::vector<BYTE>& mask_rows) {
-  const auto stride = static_cast<size_t>(PnvDibRowStride(static_cast<unsigned long long>(width), 1));
-  std::vector<BYTE> out(4 + sizeof(BITMAPINFOHEADER) + 8 + 2 * stride * height, 0);
+  pnv::test::PackedDib dib(width, 2 * height, 1, {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}});
+  dib.header().biClrUsed = 0;  // the full table of two
+  for (int y = 0; y < height; ++y) dib.stored_row(height + (height - 1 - y))[0] = mask_rows[y];
+  std::vector<BYTE> out(4 + dib.size(), 0);
   std::memcpy(out.data(), &hot_x, 2);
   std::memcpy(out.data() + 2, &hot_y, 2);
-  BITMAPINFOHEADER h{sizeof h, width, 2 * height, 1, 1, BI_RGB, 0, 0, 0, 0, 0};
-  std::memcpy(out.data() + 4, &h, sizeof h);
-  out[4 + sizeof h + 4] = out[4 + sizeof h + 5] = out[4 + sizeof h + 6] = 255;  // entry 1 white
-  BYTE* mask = out.data() + 4 + sizeof h + 8 + stride * height;
-  for (int y = 0; y < height; ++y) mask[(height - 1 - y) * stride] = mask_rows[y];
+  std::memcpy(out.data() + 4, dib.bytes().data(), dib.size());
   return out;
 }
 

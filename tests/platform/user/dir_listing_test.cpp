@@ -8,16 +8,20 @@
 #include "../kernel/machine_root_fixture.h"
 #include "dir_listing.h"
 #include "dos.h"
-#include "user_dir_list.h"
 
 namespace {
 
 using pnv::user::apply_dir_spec;
+using pnv::user::kDdlDirectory;
+using pnv::user::kDdlDrives;
+using pnv::user::kDdlExclusive;
+using pnv::user::kDdlReadOnly;
+using pnv::user::kDdlReadWrite;
 using pnv::user::list_directory;
 using pnv::user::read_dir_entry;
 using Entries = std::vector<std::string>;
 
-class DirListing : public pnv::test::MachineRootTest {
+class DirectoryListing : public pnv::test::MachineRootTest {
  protected:
   void SetUp() override {
     MachineRootTest::SetUp();
@@ -40,31 +44,34 @@ struct ListCase {
   Entries expected;
 };
 
-TEST_F(DirListing, ListsFilesFoldersAndDrivesAsTheAttributesAsk) {
+TEST_F(DirectoryListing, ListsFilesFoldersAndDrivesAsTheAttributesAsk) {
   char drives[8];
   ASSERT_NE(_getdcwd(4, drives, sizeof drives), nullptr) << "drive D exists";
+  // Files, then folders, then drives; files and folders in the search's
+  // order, the host's names in byte order ("Read.Me" before "app.ini").
   const ListCase cases[] = {
-      // The search's order: "..", then the host's names in byte order ("Read.Me" before "app.ini").
-      /* 0: files only, read-only ones too */ {DDL_READWRITE, "*.*", {"read.me", "app.ini", "notes.txt"}},
+      /* 0: files only, read-only ones too */ {kDdlReadWrite, "*.*", {"read.me", "app.ini", "notes.txt"}},
       /* 1: folders in brackets, ".." but not "." */
-      {DDL_DIRECTORY, "*.*", {"[..]", "[art.dir]", "read.me", "app.ini", "[data]", "notes.txt"}},
-      /* 2: only folders */ {DDL_DIRECTORY | DDL_EXCLUSIVE, "*.*", {"[..]", "[art.dir]", "[data]"}},
-      /* 3: drives alone, as DDL_DRIVES implies DDL_EXCLUSIVE */ {DDL_DRIVES, "*.*", {"[-c-]", "[-d-]"}},
-      /* 4 */ {DDL_DRIVES | DDL_DIRECTORY, "*.*", {"[..]", "[art.dir]", "[data]", "[-c-]", "[-d-]"}},
-      /* 5: only read-only files */ {DDL_READONLY | DDL_EXCLUSIVE, "*.*", {"notes.txt"}},
-      /* 6: folders must match the pattern too */ {DDL_DIRECTORY, "*.TXT", {"notes.txt"}},
-      /* 7: another folder, by relative path */ {DDL_READWRITE, "DATA\\*.*", {"one.txt"}},
-      /* 8: another drive, its root has no ".." */ {DDL_DIRECTORY, "D:\\*.*", {"disk.txt"}},
-      /* 9: an empty pattern is "*.*" */ {DDL_READWRITE, "", {"read.me", "app.ini", "notes.txt"}},
-      /* 10: nothing matches */ {DDL_DIRECTORY, "*.XYZ", {}},
+      {kDdlDirectory, "*.*", {"read.me", "app.ini", "notes.txt", "[..]", "[art.dir]", "[data]"}},
+      /* 2: only folders */ {kDdlDirectory | kDdlExclusive, "*.*", {"[..]", "[art.dir]", "[data]"}},
+      /* 3: drives too */
+      {kDdlDrives | kDdlDirectory, "*.INI", {"app.ini", "[..]", "[art.dir]", "[data]", "[-c-]", "[-d-]"}},
+      /* 4: drives alone */ {kDdlDrives | kDdlExclusive, "*.*", {"[-c-]", "[-d-]"}},
+      /* 5: only read-only files */ {kDdlReadOnly | kDdlExclusive, "*.*", {"notes.txt"}},
+      /* 6: the pattern picks files, not folders */
+      {kDdlDirectory, "*.TXT", {"notes.txt", "[..]", "[art.dir]", "[data]"}},
+      /* 7: another folder, by relative path */ {kDdlDirectory, "DATA\\*.*", {"one.txt", "[..]"}},
+      /* 8: another drive, its root has no ".." */ {kDdlDirectory, "D:\\*.*", {"disk.txt"}},
+      /* 9: an empty pattern is "*.*" */ {kDdlReadWrite, "", {"read.me", "app.ini", "notes.txt"}},
+      /* 10: nothing matches */ {kDdlExclusive | kDdlReadOnly, "*.INI", {}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto listing = list_directory(cases[i].attributes, cases[i].pattern);
     EXPECT_TRUE(listing.ok) << "case " << i;
     EXPECT_EQ(listing.entries, cases[i].expected) << "case " << i;
   }
-  EXPECT_FALSE(list_directory(DDL_READWRITE, "C:\\NOWHERE\\*.*").ok) << "a missing folder is an error";
-  EXPECT_FALSE(list_directory(DDL_DRIVES, "Q:\\*.*").ok) << "so is a missing drive";
+  EXPECT_FALSE(list_directory(kDdlReadWrite, "C:\\NOWHERE\\*.*").ok) << "a missing folder is an error";
+  EXPECT_FALSE(list_directory(kDdlDrives | kDdlExclusive, "Q:\\*.*").ok) << "so is a missing drive";
 }
 
 struct SpecCase {
@@ -74,7 +81,7 @@ struct SpecCase {
   const char* current;
 };
 
-TEST_F(DirListing, DirListPathsChangeTheCurrentDirectoryAndLeaveThePattern) {
+TEST_F(DirectoryListing, DirListPathsChangeTheCurrentDirectoryAndLeaveThePattern) {
   const SpecCase cases[] = {
       /* 0 */ {"*.TXT", true, "*.TXT", "c:\\suite"},
       /* 1 */ {"", true, "*.*", "c:\\suite"},

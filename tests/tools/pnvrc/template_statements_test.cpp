@@ -188,7 +188,7 @@ TEST(RcTemplateErrors, NameTheLineAndTheFault) {
       /* 6 */ {"1 DIALOG 0,0,1,1 BEGIN\n CONTROL \"x\", 1, \"\", 0, 0,0,1,1\nEND", 2, "class is empty"},
       /* 7 */ {"1 DIALOG 0,0,1,1 BEGIN\n CONTROL \"x\", 1, \"\\xC4rger\", 0, 0,0,1,1\nEND", 2, "0x80 or more"},
       /* 8 */ {"1 DIALOG 0,0,1,1 BEGIN\n LTEXT \"a\\0b\", 1, 0,0,1,1\nEND", 2, "holds a NUL"},
-      /* 9 */ {"1 DIALOG 0,0,1,1\nCAPTION \"\\xFFx\"\nBEGIN END", 2, "starts with the character 0xFF"},
+      /* 9 */ {"1 DIALOG 0,0,1,1 BEGIN\n LTEXT \"\\xFFx\", 1, 0,0,1,1\nEND", 2, "starts with the character 0xFF"},
       /* 10 */ {"1 DIALOG 0,0,1,1 BEGIN\n LTEXT \"x\", 1, 0,0,1,1\n", 1, "dialog is not closed by END"},
       /* 11 */ {"1 DIALOG 0,0,1,1 BEGIN\n LTEXT \"x\", 1, 70000,0,1,1\nEND", 2, "does not fit in 16 bits"},
       /* 12 */ {"1 DIALOG 0, 0, 1\nBEGIN END", 2, "expected ',' and the dialog's height"},

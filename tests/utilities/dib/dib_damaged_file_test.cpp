@@ -1,7 +1,12 @@
-// Damaged and hostile bitmap files. What can be held loads, with whatever
-// the file does not supply left zero; a size that does not fit 32 bits, a
-// table that does not fit its 16-bit size, or a negative size to compute
-// fails with 0 and leaves nothing allocated.
+// Damaged and hostile bitmap files. A file loads only when it holds the
+// colour table and pixels its header claims, and the claimed pixels fit the
+// rows the header describes; a size that does not fit 32 bits, a table
+// that does not fit its 16-bit size, a negative size to compute, or a claim
+// the file or the rows cannot back fails with 0 before anything is
+// allocated.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dib_test_support.h"
@@ -32,11 +37,16 @@ TEST_F(DibDamagedFile, SizesAndCountsFromHostileHeaders) {
       /* 5 */ {"negative width to compute", {-8, 4, 8}, 1024, 0, 0},
       /* 6 */ {"colour count whose table wraps 16 bits", {1, 1, 8, 4, 0x4000}, 4096, 0, 0},
       /* 7 */ {"colour count past 32 bits of table", {1, 1, 8, 4, 0xFFFFFFFF}, 4096, 0, 0},
-      /* 8 */ {"colour count past the bit count, short file", {2, 2, 1, 0, 300}, 100, 1, 40 + 1200 + 8},
-      /* 9 */ {"largest table that fits 16 bits", {1, 1, 8, 4, 16383}, 100, 1, 40 + 65532 + 4},
-      /* 10 */ {"negative height with a given size", {8, -2, 8, 16}, 1024 + 16, 1, 40 + 1024 + 16},
-      /* 11 */ {"a megabyte promised, a few bytes there", {1024, 1024, 8}, 1030, 1, 40 + 1024 + 1048576},
-      /* 12 */ {"no bit count at all", {5, 3, 0}, 0, 1, 40},
+      /* 8 */ {"colour count past the bit count", {2, 2, 1, 0, 300}, 1200 + 8, 1, 40 + 1200 + 8},
+      /* 9 */ {"the same, the file too short for the table", {2, 2, 1, 0, 300}, 1199 + 8, 0, 0},
+      /* 10 */ {"largest table that fits 16 bits", {1, 1, 8, 4, 16383}, 65532 + 4, 1, 40 + 65532 + 4},
+      /* 11 */ {"negative height with a given size", {8, -2, 8, 16}, 1024 + 16, 1, 40 + 1024 + 16},
+      /* 12 */ {"a megabyte promised, a few bytes there", {1024, 1024, 8}, 1030, 0, 0},
+      /* 13 */ {"no bit count at all", {5, 3, 0}, 0, 1, 40},
+      /* 14 */ {"one pixel byte short", {3, 3, 24}, 35, 0, 0},
+      /* 15 */ {"the rows and a tail", {3, 3, 24}, 40, 1, 40 + 36},
+      /* 16 */ {"a size past what the rows take, all there", {3, 3, 24, 37}, 37, 0, 0},
+      /* 17 */ {"a size short of the rows is kept", {3, 3, 24, 20}, 20, 1, 40 + 20},
   };
   for (const Case& c : cases) {
     const std::string file = bmp_file(info_header(c.fields), pattern_bytes(c.file_bytes), "");
@@ -57,36 +67,54 @@ TEST_F(DibDamagedFile, SizesAndCountsFromHostileHeaders) {
   }
 }
 
-TEST_F(DibDamagedFile, FilesCutShortAnywhereNeverReadOrWriteOutsideTheirBlocks) {
-  // Every prefix of a small 8-bit file: each either loads into a block of
-  // the size its header says, with the bytes past the cut zero, or fails.
+TEST_F(DibDamagedFile, FilesCutShortAnywhereLoadOnlyWhatTheyHold) {
+  // Every prefix of a small 8-bit file: the whole file loads; a prefix
+  // either loads a header whose claims its bytes cover (the missing header
+  // bytes read as zero, so the first one alone makes a header of 40 bytes
+  // that claims nothing) or is refused.
   const std::string whole = bmp_file(info_header({6, 5, 8, 0, 20}), pattern_bytes(80, 1), pattern_bytes(40, 2));
   for (size_t cut = 0; cut <= whole.size(); ++cut) {
     WORD result = 2;
     const HGLOBAL dib = load_bytes(whole.substr(0, cut), 1, &result);
-    // Until one byte of the information header is there, there is no
-    // header to read; from then on the missing bytes read as zero, and the
-    // first byte alone makes the header size 40.
+    if (cut == whole.size()) {
+      EXPECT_EQ(result, 1) << "the whole file";
+    }
     if (cut <= 14) {
-      EXPECT_EQ(result, 0) << cut;
+      EXPECT_EQ(result, 0) << cut << ": no information header";
+    }
+    if (result == 0) {
       EXPECT_EQ(dib, 0) << cut;
       continue;
     }
     ASSERT_EQ(result, 1) << cut;
     const std::vector<BYTE> bytes = pnv::test::block_bytes(dib);
     const BITMAPINFOHEADER info = pnv::test::header_of(dib);
-    EXPECT_EQ(bytes.size(), 40 + DIB_PALSIZE(&info) + info.biSizeImage) << cut;
-    const size_t supplied = cut - 14;
-    const std::string expected = whole.substr(14, std::min(supplied, bytes.size()));
-    if (supplied >= 40) {
-      EXPECT_EQ(std::string(bytes.begin() + 40, bytes.begin() + static_cast<long>(expected.size())),
-                expected.substr(40))
-          << cut;
-      EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(expected.size()), bytes.end()),
-                std::string(bytes.size() - expected.size(), '\0'))
-          << cut;
-    }
+    const size_t claims = DIB_PALSIZE(&info) + info.biSizeImage;
+    EXPECT_EQ(bytes.size(), 40 + claims) << cut;
+    ASSERT_LE(54 + claims, std::max<size_t>(cut, 54)) << cut << ": every claimed byte came from the file";
+    EXPECT_EQ(std::string(bytes.begin() + 40, bytes.end()), whole.substr(54, claims)) << cut;
     GlobalFree(dib);
+  }
+}
+
+// The files that showed the fault: each claims gigabytes in a few bytes.
+TEST_F(DibDamagedFile, HostileFixturesAreRefusedBeforeAnythingIsAllocated) {
+  const char* const fixtures[] = {"size_image_4g.bmp", "huge_8bit.bmp", "table_64k.bmp", "size_past_rows.bmp",
+                                  "rle8_past_runs.bmp"};
+  for (const char* name : fixtures) {
+    std::ifstream in(std::string(PNV_DIB_HOSTILE_DIR) + "/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    for (WORD flag : {WORD{0}, WORD{1}}) {
+      WORD result = 2;
+      PnvFaultArm(PNV_FAULT_GLOBAL, 0xFFFFFFFFu, FALSE);
+      const HGLOBAL dib = load_bytes(bytes, flag, &result);
+      const DWORD allocations = PnvFaultCount(PNV_FAULT_ALLOC | PNV_FAULT_RESIZE);
+      PnvFaultDisarm();
+      EXPECT_EQ(result, 0) << name;
+      EXPECT_EQ(dib, 0) << name;
+      EXPECT_EQ(allocations, 0u) << name << ": refused before any block was asked for";
+    }
   }
 }
 

@@ -3,8 +3,6 @@
 // itself decodes from them, and what DIB_SAVE writes ImageMagick reads back
 // unchanged. Its other headers (its own default, OS/2) are refused. The
 // files are made here from one odd-sized, asymmetric picture per depth.
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "dib_test_support.h"
+#include "imagemagick_support.h"
 
 namespace {
 
@@ -62,24 +61,9 @@ std::string rgb_of(const Picture& picture) {
   return out;
 }
 
-struct CommandResult {
-  int status;
-  std::string out;
-};
-
-CommandResult run(const std::string& command) {
-  CommandResult result{-1, {}};
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+using pnv::test::CommandResult;
+using pnv::test::quoted;
+CommandResult run(const std::string& command) { return pnv::test::run_command(command); }
 
 class DibImageMagick : public pnv::test::DibFileTest {
  protected:

@@ -52,13 +52,13 @@ TEST_F(DibRead, CompletesTheImageSizeAndColourCount) {
     DWORD want_size_image, want_colours;
   };
   const Case cases[] = {
-      /* 0 */ {3, 2, 24, 0, 0, 24, 0},      // rows of 12 bytes
-      /* 1 */ {1, 5, 1, 0, 0, 20, 2},       // rows of 4 bytes
-      /* 2 */ {7, 3, 8, 0, 0, 24, 256},     // biClrUsed 0 becomes 256
-      /* 3 */ {7, 3, 8, 0, 5, 24, 5},       // a short table stays short
-      /* 4 */ {7, 3, 8, 100, 0, 100, 256},  // a given size is kept
-      /* 5 */ {33, 1, 1, 0, 0, 8, 2},       // 33 bits round up to 8 bytes
-      /* 6 */ {0, 9, 8, 0, 0, 0, 256},      // nothing to read
+      /* 0 */ {3, 2, 24, 0, 0, 24, 0},    // rows of 12 bytes
+      /* 1 */ {1, 5, 1, 0, 0, 20, 2},     // rows of 4 bytes
+      /* 2 */ {7, 3, 8, 0, 0, 24, 256},   // biClrUsed 0 becomes 256
+      /* 3 */ {7, 3, 8, 0, 5, 24, 5},     // a short table stays short
+      /* 4 */ {7, 3, 8, 20, 0, 20, 256},  // a given size within the rows is kept
+      /* 5 */ {33, 1, 1, 0, 0, 8, 2},     // 33 bits round up to 8 bytes
+      /* 6 */ {0, 9, 8, 0, 0, 0, 256},    // nothing to read
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -130,12 +130,22 @@ TEST_F(DibRead, RefusesWhatIsNotAFortyByteHeaderFile) {
   EXPECT_EQ(palette, 0);
 }
 
-TEST_F(DibRead, AShortFileLoadsWithTheMissingPixelsZero) {
+TEST_F(DibRead, AFileShorterThanItsClaimsIsRefusedButPixelsReadIntoABlockMayStopShort) {
   // 11 x 9 at 8 bits promises 108 bytes; the file stops after 50.
   const std::string pixels = pattern_bytes(50, 2);
-  WORD result = 0;
-  const HGLOBAL dib = load_bytes(bmp_file(info_header({11, 9, 8}), pattern_bytes(1024), pixels), 1, &result);
-  ASSERT_EQ(result, 1);
+  const std::string file = bmp_file(info_header({11, 9, 8}), pattern_bytes(1024), pixels);
+  for (WORD flag : {WORD{0}, WORD{1}}) {
+    WORD result = 2;
+    EXPECT_EQ(load_bytes(file, flag, &result), 0) << flag;
+    EXPECT_EQ(result, 0) << flag << ": the file cannot hold what its header claims";
+  }
+  // A caller's own block, read into from the same place: what the file does
+  // not supply stays zero.
+  const HGLOBAL dib = DIB_CREATEDIB(11, 9, 8);
+  const HFILE handle = _lopen("C:\\TEST.BMP", READ);
+  _llseek(handle, 14 + 40 + 1024, 0);
+  EXPECT_EQ(DIB_READDIBBITS(dib, handle, 0), dib);
+  _lclose(handle);
   const std::vector<BYTE> bytes = pnv::test::block_bytes(dib);
   ASSERT_EQ(bytes.size(), 40u + 1024 + 108);
   EXPECT_EQ(std::string(bytes.begin() + 1064, bytes.begin() + 1114), pixels);

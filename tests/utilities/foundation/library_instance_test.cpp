@@ -38,7 +38,7 @@ TEST(TextLoaders, EachKeepsItsOwnBufferUntilItsNextCall) {
 // empties it) and still answers the buffer.
 TEST(TextLoaders, MissingStringGivesAnEmptyBuffer) {
   char* buffer = UtlLoadText2(IDS_PRODUCT_NAME);
-  EXPECT_EQ(UtlLoadText2(12345), buffer);
+  EXPECT_EQ(UtlLoadText2(32000), buffer);  // a number no text uses
   EXPECT_STREQ(buffer, "");
 }
 
