@@ -5,7 +5,6 @@
 #define PNV_USER_CONTROLS_H
 
 #include "gdi.h"
-#include "user_dir_list.h"
 #include "user_messages.h"
 #include "user_windows.h"
 #include "wintypes.h"
@@ -365,7 +364,21 @@ typedef struct tagDELETEITEMSTRUCT {
 typedef DELETEITEMSTRUCT FAR* LPDELETEITEMSTRUCT;
 #pragma pack(pop)
 
-/* ---- Directory listings (the DDL_ attributes are in user_dir_list.h) ---- */
+/* ---- Directory listings ---- */
+
+/* Read-write files with no further attributes; listed unless DDL_EXCLUSIVE. */
+#define DDL_READWRITE 0x0000
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_DIRECTORY 0x0010
+#define DDL_ARCHIVE 0x0020
+/* DlgDirList posts its messages to the list box instead of sending them. */
+#define DDL_POSTMSGS 0x2000
+/* Lists the drives; implies DDL_EXCLUSIVE. */
+#define DDL_DRIVES 0x4000
+/* Only entries with one of the attributes asked for. */
+#define DDL_EXCLUSIVE 0x8000
 
 /* Fills the list box (or combo box) id_list with the files matching path's
  * pattern (and, by type, directories as "[name]" and drives as "[-c-]"),
