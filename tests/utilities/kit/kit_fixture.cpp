@@ -12,6 +12,7 @@ namespace {
 
 std::vector<Command> g_commands;
 std::function<void(HDC)> g_scene;
+std::function<void(WPARAM, LPARAM)> g_on_command;
 
 constexpr int kItemHeight = 16;
 
@@ -31,6 +32,7 @@ LRESULT CALLBACK parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam)
   switch (message) {
     case WM_COMMAND:
       g_commands.push_back({static_cast<WORD>(wparam), LOWORD(lparam), HIWORD(lparam)});
+      if (g_on_command) g_on_command(wparam, lparam);
       return 0;
     case WM_MEASUREITEM:
       reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = kItemHeight;
@@ -80,6 +82,7 @@ void KitTest::SetUp() {
   register_parent_class();
   g_commands.clear();
   g_scene = nullptr;
+  g_on_command = nullptr;
   m_windows_before = PnvWindowCount();
   m_parent =
       CreateWindow("KitTestParent", "Kit", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 360, 240, 0, 0, 0, nullptr);
@@ -91,6 +94,7 @@ void KitTest::TearDown() {
   if (IsWindow(m_parent)) DestroyWindow(m_parent);
   pump();
   g_scene = nullptr;
+  g_on_command = nullptr;
   EXPECT_EQ(PnvWindowCount(), m_windows_before) << "windows left behind";
   MemShutdown();
   LeakCheckedTest::TearDown();
@@ -140,6 +144,8 @@ std::string KitTest::shot(const char* name) {
   ReleaseDC(m_parent, dc);
   return hash;
 }
+
+void KitTest::on_command(std::function<void(WPARAM, LPARAM)> hook) { g_on_command = std::move(hook); }
 
 std::vector<Command>& KitTest::commands() { return g_commands; }
 

@@ -42,6 +42,9 @@ class KitTest : public LeakCheckedTest {
   // SHA-256 of the client area's pixels.
   std::string shot(const char* name);
 
+  // Called inside the parent's WM_COMMAND, while the sender is as it was.
+  void on_command(std::function<void(WPARAM, LPARAM)> hook);
+
   HWND parent() const { return m_parent; }
   std::vector<Command>& commands();
   // The fatal-condition reports shown during the test.
