@@ -2,8 +2,10 @@
 // cursor it gives back.
 #include <gtest/gtest.h>
 
+#include "foundation/library_instance.h"
 #include "kit/kit_shared.h"
 #include "kit_fixture.h"
+#include "pnvutl40_ids.h"
 #include "uicur.h"
 
 namespace {
@@ -108,6 +110,30 @@ TEST_F(WaitCursor, ClockWrapRestarts) {
   UICUR_UPDATEWAITCURSOR();
   EXPECT_EQ(frame_shown(), 2);
   UICUR_RESETWAITCURSOR();
+}
+
+}  // namespace
+
+namespace {
+
+// The ten frames in a row and the list-reordering cursor beside them, on
+// the face grey and on white: checked against its hash and written for
+// people to look at.
+TEST_F(WaitCursor, PictureOfTheFrames) {
+  const HCURSOR drag = LoadCursor(pnv::utl::library_instance(), MAKEINTRESOURCE(IDCUR_REORDER_DRAG));
+  ASSERT_NE(drag, 0);
+  set_scene([&](HDC dc) {
+    const RECT white{0, 50, 360, 100};
+    FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    for (int i = 0; i < 10; ++i) {
+      DrawIcon(dc, 4 + 34 * i, 8, wait_cursor_frame(i));
+      DrawIcon(dc, 4 + 34 * i, 58, wait_cursor_frame(i));
+    }
+    DrawIcon(dc, 4, 108, drag);
+    DrawIcon(dc, 40, 108, LoadCursor(0, IDC_ARROW));
+  });
+  EXPECT_EQ(shot("wait_cursor_frames"), "74e8633ea0f1aa9c7df545b593fc60ff7eb707dca96ee753c74e551ef36d99bb");
+  DestroyCursor(drag);
 }
 
 }  // namespace
