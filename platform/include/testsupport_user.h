@@ -48,6 +48,9 @@ PNV_API void PnvPumpRemoveDialog(HWND dialog) PNV_NOEXCEPT;
  * gives its input there. The hook answers FALSE to be removed. */
 typedef BOOL (*PNVMODALHOOK)(void* context, HWND modal_window);
 PNV_API void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context) PNV_NOEXCEPT;
+/* TRUE while this thread has an idle hook (a message box then runs as a
+ * real dialog that the hook's input answers). */
+PNV_API BOOL PnvModalIdleHookSet(void) PNV_NOEXCEPT;
 
 /* Windows, timers and window contexts alive now (any thread). */
 PNV_API DWORD PnvWindowCount(void) PNV_NOEXCEPT;

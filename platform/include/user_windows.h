@@ -45,7 +45,7 @@ PNV_API LONG PnvProcToken(FARPROC procedure) PNV_NOEXCEPT;
 /* The plain pointer a token stands for; null for a value that is no token
  * given out. */
 PNV_API FARPROC PnvProcFromToken(LONG token_or_pointer_bits) PNV_NOEXCEPT;
-#define PNV_PROC_LONG(procedure) PnvProcToken((FARPROC)(procedure))
+#define PNV_PROC_LONG(procedure) PnvProcToken((FARPROC)(uintptr_t)(procedure))
 
 /* Calls a procedure value (token or plain pointer); 0 when it is neither. */
 PNV_API LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;

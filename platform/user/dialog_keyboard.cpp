@@ -13,7 +13,11 @@
 namespace pnv::user {
 namespace {
 
-bool usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// A control's own state: the dialog may not be shown yet (WM_INITDIALOG).
+bool usable(HWND control) {
+  const DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
+  return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0;
+}
 
 DWORD style_of(HWND w) { return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)); }
 
@@ -77,7 +81,7 @@ bool take_mnemonic(HWND dialog, HWND from, int character) {
     c = next_sibling_wrapping(dialog, c, false);
     const LRESULT code = SendMessage(c, WM_GETDLGCODE, 0, 0);
     const bool plain_static = (code & DLGC_STATIC) != 0;
-    if (!IsWindowVisible(c) || mnemonic_of(text_of(c)) != wanted) continue;
+    if ((style_of(c) & WS_VISIBLE) == 0 || mnemonic_of(text_of(c)) != wanted) continue;
     if ((style_of(c) & SS_NOPREFIX) != 0 && plain_static) continue;
     if (plain_static) {
       // A label gives the focus to the control after it.

@@ -98,12 +98,12 @@ void activation_after_hide(HWND window) {
   if (o.focus != 0) set_focus(0);
 }
 
-void focus_window_gone(HWND window) {
+void focus_window_gone(HWND window, bool to_parent_allowed) {
   InputOwners& o = t_owners;
   if (o.focus == 0 || (o.focus != window && !is_descendant(window, o.focus))) return;
   const Window* w = find_window(window);
-  const bool to_parent = w != nullptr && w->is_child() && !find_window(w->parent)->destroying && is_shown(w->parent) &&
-                         (find_window(w->parent)->style & WS_DISABLED) == 0;
+  const bool to_parent = to_parent_allowed && w != nullptr && w->is_child() && !find_window(w->parent)->destroying &&
+                         is_shown(w->parent) && (find_window(w->parent)->style & WS_DISABLED) == 0;
   set_focus(to_parent ? w->parent : 0);
 }
 

@@ -54,6 +54,8 @@ bool wait_for_input() {
 
 }  // namespace pnv::user
 
+extern "C" BOOL PnvModalIdleHookSet(void) noexcept { return pnv::user::t_idle.hook != nullptr ? TRUE : FALSE; }
+
 extern "C" void PnvSetModalIdleHook(PNVMODALHOOK hook, void* context) noexcept {
   pnv::user::t_idle = pnv::user::IdleHook{hook, hook != nullptr ? context : nullptr};
 }

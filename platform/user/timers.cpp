@@ -9,6 +9,7 @@
 #include "guard.h"
 #include "message_pump.h"
 #include "proc_tokens.h"
+#include "testsupport_user.h"
 #include "window.h"
 
 namespace pnv::user {

@@ -6,6 +6,7 @@
 #include "dispatch.h"
 #include "display.h"
 #include "guard.h"
+#include "testsupport_user.h"
 #include "timers.h"
 #include "testsupport_user.h"
 #include "window_internal.h"
@@ -80,7 +81,7 @@ bool destroy_window(HWND handle) {
     set_window_pos(handle, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   capture_window_gone(handle);
-  focus_window_gone(handle);
+  focus_window_gone(handle, true);
   if (!find_window(handle)) return true;
   destroy_tree_messages_first(handle);
   release_tree(handle);

@@ -19,7 +19,9 @@ HWND window_at(POINT screen, int* hit);
 // Activation and focus when windows come and go (activation.cpp).
 void activate_window(HWND window, bool by_click);
 void activation_after_hide(HWND window);
-void focus_window_gone(HWND window);
+// The focus leaves a window that goes (to its parent, when allowed and
+// able to take it) or is disabled (to no window).
+void focus_window_gone(HWND window, bool to_parent_allowed);
 void capture_window_gone(HWND window);
 HWND active_window();
 // Drops the window from the focus, activation and capture without messages.

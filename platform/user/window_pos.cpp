@@ -98,13 +98,18 @@ bool set_window_pos(HWND handle, HWND insert_after, int x, int y, int cx, int cy
     if ((shown_before && moved) || (flags & SWP_HIDEWINDOW) != 0) {
       expose_below(parent, old_screen);
     }
-    if (is_shown(handle)) expose(handle, window_on_screen(*w), true, true);
+    if (is_shown(handle)) {
+      // A window shown, moved or sized draws its frame again, whatever it has.
+      expose(handle, window_on_screen(*w), true, true);
+      w->frame_pending = true;
+    }
   }
   if ((flags & SWP_HIDEWINDOW) != 0) activation_after_hide(handle);
   if ((flags & SWP_NOACTIVATE) == 0 && !w->is_child() && is_shown(handle)) activate_window(handle, false);
 
-  send(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  // The frame and background are drawn before the change is announced.
   if ((flags & SWP_NOREDRAW) == 0) sync_paint();
+  if (find_window(handle) != nullptr) send(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   return true;
 }
 

@@ -134,8 +134,10 @@ BOOL EnableWindow(HWND window, BOOL enable) noexcept {
       send(window, WM_ENABLE, TRUE, 0);
     } else if (!enable && !was_disabled) {
       w->style |= WS_DISABLED;
-      // A disabled window keeps neither the focus nor the capture.
-      focus_window_gone(window);
+      // A disabled window ends its mode and keeps neither the focus nor
+      // the capture.
+      send(window, WM_CANCELMODE, 0, 0);
+      focus_window_gone(window, false);
       if (GetCapture() == window) ReleaseCapture();
       send(window, WM_ENABLE, FALSE, 0);
     }

@@ -53,7 +53,6 @@ void paint_push(HWND b, HDC dc, WORD state, UINT kind) {
   if (background != 0) FillRect(dc, &client, background);  // shows in the four corners
   const bool pressed = (state & kButtonPressed) != 0;
   RECT label_area = draw_push_button(dc, client, kind == BS_DEFPUSHBUTTON, pressed);
-  if (pressed) OffsetRect(&label_area, 1, 1);
   const Label l = label_of(b);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, label_colour(b, GetSysColor(COLOR_BTNTEXT)));

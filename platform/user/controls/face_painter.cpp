@@ -1,14 +1,13 @@
 #include "face_painter.h"
 
+#include "style_painter.h"
+
 #include <algorithm>
 
 namespace pnv::user::controls {
 
 void fill_colour(HDC dc, const RECT& rect, COLORREF colour) {
-  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  style::fill_colour(dc, Rect{rect.left, rect.top, rect.right, rect.bottom}, colour);
 }
 
 void line_colour(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
@@ -40,35 +39,10 @@ void bevel(HDC dc, const RECT& r, int highlight_depth, int shadow_depth) {
 }  // namespace
 
 RECT draw_push_button(HDC dc, const RECT& rect, bool is_default, bool pressed) {
-  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  const int w = rect.right - rect.left;
-  const int h = rect.bottom - rect.top;
-  if (w < 3 || h < 3) {
-    fill_colour(dc, rect, frame);
-    return rect;
-  }
-  // Border with the four corner pixels left to the background.
-  line_colour(dc, rect.left + 1, rect.top, rect.right - 1, rect.top, frame);
-  line_colour(dc, rect.left + 1, rect.bottom - 1, rect.right - 1, rect.bottom - 1, frame);
-  line_colour(dc, rect.left, rect.top + 1, rect.left, rect.bottom - 1, frame);
-  line_colour(dc, rect.right - 1, rect.top + 1, rect.right - 1, rect.bottom - 1, frame);
-  RECT inside = rect;
-  InflateRect(&inside, -1, -1);
-  if (is_default && w > 4 && h > 4) {
-    FrameRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    InflateRect(&inside, -1, -1);
-  }
-  fill_colour(dc, inside, GetSysColor(COLOR_BTNFACE));
-  if (pressed) {
-    const COLORREF sh = GetSysColor(COLOR_BTNSHADOW);
-    line_colour(dc, inside.left, inside.top, inside.right, inside.top, sh);
-    line_colour(dc, inside.left, inside.top, inside.left, inside.bottom, sh);
-  } else {
-    bevel(dc, inside, 2, 2);
-  }
-  RECT label = inside;
-  InflateRect(&label, -2, -2);
-  return label;
+  const Rect label = style::push_button(dc, Rect{rect.left, rect.top, rect.right, rect.bottom}, pressed, is_default);
+  RECT out;
+  SetRect(&out, label.left, label.top, label.right, label.bottom);
+  return out;
 }
 
 void draw_raised_box(HDC dc, const RECT& rect, bool pressed) {

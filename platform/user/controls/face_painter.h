@@ -1,6 +1,6 @@
-// The three-dimensional faces of the standard controls, drawn from the
-// system colours: push-button faces, check boxes, radio buttons and the
-// raised boxes of scroll-bar arrows and thumbs.
+// What the standard controls draw beyond the platform's style painter
+// (style_painter.h), in the controls' RECT terms: check boxes, radio marks
+// and the raised boxes of scroll-bar arrows and thumbs.
 #pragma once
 
 #include "user.h"

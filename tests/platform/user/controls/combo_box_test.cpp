@@ -109,12 +109,7 @@ TEST_F(ComboBoxTest, CombosLookRight) {
   SendMessage(open, CB_SETCURSEL, 2, 0);
   SendMessage(open, CB_SHOWDROPDOWN, TRUE, 0);
   pump();
-  // The dropped list is a window of its own: take the screen.
-  UpdateWindow(parent());
-  const auto path = test_output_dir("controls") / "combo_boxes.png";
-  RECT r;
-  GetWindowRect(parent(), &r);
-  EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &r));
+  shot("combo_boxes");
   SendMessage(open, CB_SHOWDROPDOWN, FALSE, 0);
 }
 

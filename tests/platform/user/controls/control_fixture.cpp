@@ -1,7 +1,11 @@
 #include "control_fixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "sha256.h"
 #include "test_output.h"
@@ -11,9 +15,19 @@ namespace pnv::test {
 namespace {
 
 std::vector<Notification> g_notes;
+std::vector<ColourRequest> g_colour_requests;
+HBRUSH g_colour_answer = 0;
 
 LRESULT CALLBACK parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_CTLCOLOR:
+      g_colour_requests.push_back({static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam)});
+      if (g_colour_answer != 0) {
+        SetTextColor(static_cast<HDC>(wparam), RGB(255, 255, 255));
+        SetBkColor(static_cast<HDC>(wparam), RGB(0, 0, 128));
+        return g_colour_answer;
+      }
+      return DefWindowProc(w, message, wparam, lparam);
     case WM_COMMAND:
     case WM_VSCROLL:
     case WM_HSCROLL:
@@ -47,6 +61,8 @@ void ControlTest::SetUp() {
   PnvClockSetVirtual(1000);
   register_parent_class();
   g_notes.clear();
+  g_colour_requests.clear();
+  g_colour_answer = 0;
   m_windows_before = PnvWindowCount();
   m_parent = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 420, 300, 0,
                           0, 0, nullptr);
@@ -96,16 +112,75 @@ void ControlTest::key(UINT vk) {
   pump();
 }
 
-std::string ControlTest::shot(const char* name) {
-  pump();
-  UpdateWindow(m_parent);
+namespace {
+
+// The window's pixels as it shows on the screen, 24 bits each, row by row.
+std::vector<BYTE> window_pixels(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  HDC screen = GetDC(0);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  std::vector<BYTE> pixels(static_cast<size_t>(PnvDibRowStride(static_cast<unsigned>(w), 24)) * static_cast<size_t>(h));
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(0, screen);
+  return pixels;
+}
+
+std::map<std::string, std::string> load_hashes(const std::filesystem::path& file) {
+  std::map<std::string, std::string> hashes;
+  std::ifstream in(file);
+  std::string name;
+  std::string hash;
+  while (in >> name >> hash) hashes[name] = hash;
+  return hashes;
+}
+
+}  // namespace
+
+void check_picture(const char* name, HWND window) {
+  UpdateWindow(window);
   const auto path = test_output_dir("controls") / (std::string(name) + ".png");
-  EXPECT_TRUE(PnvDisplayScreenshotWindow(path.c_str(), m_parent));
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return sha256_hex(bytes.data(), bytes.size());
+  // The screen under the window, so pop-ups over it (a dropped list) show.
+  RECT r;
+  GetWindowRect(window, &r);
+  EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &r));
+  const std::vector<BYTE> pixels = window_pixels(window);
+  const std::string hash = sha256_hex(pixels.data(), pixels.size());
+  // The checked-in list holds every picture's hash; PNV_UPDATE_HASHES=1
+  // prints the lines to put there after a change that is meant.
+  const std::filesystem::path list = std::filesystem::path(PNV_CONTROL_HASHES);
+  if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
+    std::printf("%s %s\n", name, hash.c_str());
+    return;
+  }
+  const auto hashes = load_hashes(list);
+  const auto it = hashes.find(name);
+  ASSERT_NE(it, hashes.end()) << name << " has no hash in " << list << "; it is " << hash << " (look at " << path
+                              << ")";
+  EXPECT_EQ(hash, it->second) << name << " changed; look at " << path;
+}
+
+void ControlTest::shot(const char* name) {
+  pump();
+  check_picture(name, m_parent);
 }
 
 std::vector<Notification>& ControlTest::notes() { return g_notes; }
+std::vector<ColourRequest>& ControlTest::colour_requests() { return g_colour_requests; }
+void ControlTest::answer_colours_with(HBRUSH brush) { g_colour_answer = brush; }
 
 }  // namespace pnv::test

@@ -23,6 +23,15 @@ struct Notification {
   bool operator==(const Notification&) const = default;
 };
 
+struct ColourRequest {
+  HWND control;
+  WORD type;  // CTLCOLOR_...
+};
+
+// A window's picture written under the test output for people to look at,
+// and its screen pixels compared with the checked-in hash of that name.
+void check_picture(const char* name, HWND window);
+
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -37,12 +46,16 @@ class ControlTest : public ::testing::Test {
   void release(HWND window, int x, int y);
   void move_to(HWND window, int x, int y);
   void key(UINT vk);
-  // Screenshot of the parent window, written for people to look at; answers
-  // the SHA-256 of the window's pixels.
-  std::string shot(const char* name);
+  // Screenshot of the parent window, written for people to look at, and its
+  // pixels compared with the checked-in hash of that name.
+  void shot(const char* name);
 
   HWND parent() const { return m_parent; }
   std::vector<Notification>& notes();
+  // Every WM_CTLCOLOR the parent was asked; with a brush set, the parent
+  // answers with it (white text on navy) instead of the defaults.
+  std::vector<ColourRequest>& colour_requests();
+  void answer_colours_with(HBRUSH brush);
 
  private:
   HWND m_parent = 0;
