@@ -55,17 +55,55 @@ class ReorderList : public pnv::test::KitTest {
       if (c.code == UI_LBN_DRAGSTART || c.code == UI_LBN_ITEMMOVED) codes.push_back(c.code);
     return codes;
   }
+  virtual HWND make_list() = 0;
+  virtual BOOL set_up(HWND list) = 0;
+  virtual void finish(HWND list) = 0;
+  // Item numbers 1..5 in list order, and the indices selected.
+  virtual std::vector<int> order(HWND list) = 0;
+  virtual std::vector<int> selected(HWND list) = 0;
+
+  // Every drop of the table on a fresh list: the order it leaves, what the
+  // parent hears, the moved item alone selected, the cursor and capture.
+  void check_drops() {
+    for (const Drop& d : kDrops) {
+      HWND list = make_list();
+      ASSERT_EQ(set_up(list), TRUE);
+      commands().clear();
+      const HCURSOR before = GetCursor();
+      drag(list, d.source, d.drop_y);
+      EXPECT_EQ(order(list), d.order) << d.name;
+      const std::vector<WORD> expected = unchanged(d.order) ? std::vector<WORD>{UI_LBN_DRAGSTART}
+                                                            : std::vector<WORD>{UI_LBN_DRAGSTART, UI_LBN_ITEMMOVED};
+      EXPECT_EQ(kit_codes(), expected) << d.name;
+      if (!unchanged(d.order)) {
+        const std::vector<int> s = selected(list);
+        ASSERT_EQ(s.size(), 1u) << d.name;
+        EXPECT_EQ(order(list)[s[0]], d.source + 1) << d.name << ": the moved item is selected";
+      }
+      EXPECT_NE(m_cursor_during, before) << d.name << ": the drag cursor shows";
+      EXPECT_EQ(GetCursor(), before) << d.name << ": and goes again";
+      EXPECT_EQ(GetCapture(), 0) << d.name;
+      finish(list);
+      DestroyWindow(list);
+    }
+  }
   HCURSOR m_cursor_during = 0;
 };
 
 class SingleSelection : public ReorderList {
  protected:
-  HWND make_list() {
+  BOOL set_up(HWND list) override { return UI_USERSORTSINGLESELLBOXINIT(list); }
+  void finish(HWND list) override { EXPECT_TRUE(UI_USERSORTSINGLESELLBOXDESTROY(list)); }
+  std::vector<int> selected(HWND list) override {
+    const int current = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
+    return current >= 0 ? std::vector<int>{current} : std::vector<int>{};
+  }
+  HWND make_list() override {
     HWND list = make("ListBox", "", LBS_OWNERDRAWFIXED, 10, 10, 120, kRow * 6, kListId);
     for (int i = 1; i <= kItems; ++i) SendMessage(list, LB_ADDSTRING, 0, i);
     return list;
   }
-  std::vector<int> order(HWND list) {
+  std::vector<int> order(HWND list) override {
     std::vector<int> items;
     for (int i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i)
       items.push_back(static_cast<int>(SendMessage(list, LB_GETITEMDATA, i, 0)));
@@ -73,29 +111,7 @@ class SingleSelection : public ReorderList {
   }
 };
 
-TEST_F(SingleSelection, DropsFollowTheDropRule) {
-  for (const Drop& d : kDrops) {
-    HWND list = make_list();
-    ASSERT_EQ(UI_USERSORTSINGLESELLBOXINIT(list), TRUE);
-    commands().clear();
-    const HCURSOR before = GetCursor();
-    drag(list, d.source, d.drop_y);
-    EXPECT_EQ(order(list), d.order) << d.name;
-    const std::vector<WORD> expected = unchanged(d.order) ? std::vector<WORD>{UI_LBN_DRAGSTART}
-                                                          : std::vector<WORD>{UI_LBN_DRAGSTART, UI_LBN_ITEMMOVED};
-    EXPECT_EQ(kit_codes(), expected) << d.name;
-    if (!unchanged(d.order)) {
-      const int moved = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
-      ASSERT_GE(moved, 0) << d.name;
-      EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, moved, 0), d.source + 1) << d.name << ": the moved item is selected";
-    }
-    EXPECT_NE(m_cursor_during, before) << d.name << ": the drag cursor shows";
-    EXPECT_EQ(GetCursor(), before) << d.name << ": and goes again";
-    EXPECT_EQ(GetCapture(), 0) << d.name;
-    EXPECT_TRUE(UI_USERSORTSINGLESELLBOXDESTROY(list));
-    DestroyWindow(list);
-  }
-}
+TEST_F(SingleSelection, DropsFollowTheDropRule) { check_drops(); }
 
 TEST_F(SingleSelection, NotificationsCarryTheListBox) {
   HWND list = make_list();
@@ -125,7 +141,9 @@ TEST_F(SingleSelection, AClickIsNoDrag) {
 
 class MultipleSelection : public ReorderList {
  protected:
-  HWND make_list() {
+  BOOL set_up(HWND list) override { return UI_USERSORTMULTISELLBOXINIT(list); }
+  void finish(HWND list) override { EXPECT_TRUE(UI_USERSORTMULTISELLBOXDESTROY(list)); }
+  HWND make_list() override {
     HWND list = make("ListBox", "", LBS_EXTENDEDSEL, 10, 10, 120, kRow * 6, kListId);
     static const char* const kNames[] = {"one", "two", "three", "four", "five"};
     for (int i = 0; i < kItems; ++i) {
@@ -136,7 +154,7 @@ class MultipleSelection : public ReorderList {
     return list;
   }
   // Item numbers 1..5 read from the texts, checked against the item data.
-  std::vector<int> order(HWND list) {
+  std::vector<int> order(HWND list) override {
     static const std::string kNames[] = {"one", "two", "three", "four", "five"};
     std::vector<int> items;
     for (int i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
@@ -150,7 +168,7 @@ class MultipleSelection : public ReorderList {
     }
     return items;
   }
-  std::vector<int> selected(HWND list) {
+  std::vector<int> selected(HWND list) override {
     std::vector<int> s;
     for (int i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i)
       if (SendMessage(list, LB_GETSEL, i, 0) > 0) s.push_back(i);
@@ -158,26 +176,7 @@ class MultipleSelection : public ReorderList {
   }
 };
 
-TEST_F(MultipleSelection, DropsFollowTheDropRule) {
-  for (const Drop& d : kDrops) {
-    HWND list = make_list();
-    ASSERT_EQ(UI_USERSORTMULTISELLBOXINIT(list), TRUE);
-    commands().clear();
-    drag(list, d.source, d.drop_y);
-    EXPECT_EQ(order(list), d.order) << d.name;
-    const std::vector<WORD> expected = unchanged(d.order) ? std::vector<WORD>{UI_LBN_DRAGSTART}
-                                                          : std::vector<WORD>{UI_LBN_DRAGSTART, UI_LBN_ITEMMOVED};
-    EXPECT_EQ(kit_codes(), expected) << d.name;
-    if (!unchanged(d.order)) {
-      const std::vector<int> s = selected(list);
-      ASSERT_EQ(s.size(), 1u) << d.name;
-      EXPECT_EQ(order(list)[s[0]], d.source + 1) << d.name << ": only the moved item is selected";
-    }
-    EXPECT_EQ(GetCapture(), 0) << d.name;
-    UI_USERSORTMULTISELLBOXDESTROY(list);
-    DestroyWindow(list);
-  }
-}
+TEST_F(MultipleSelection, DropsFollowTheDropRule) { check_drops(); }
 
 TEST_F(MultipleSelection, TwoSelectedItemsDoNotDrag) {
   HWND list = make_list();
