@@ -113,31 +113,35 @@ TEST_F(BmbRegistry, ShutdownDeletesEveryCachedBitmap) {
   EXPECT_EQ(PnvGdiObjectCount(), objects);
 }
 
-// Every allocation, lock and resize of the memory manager failing in turn,
-// once and from then on: the calls answer 0 or succeed, and nothing stays
-// behind once the registry is shut down.
+// Every allocation, lock and resize failing in turn, once and from then on
+// (the memory manager's and the platform's global memory behind the
+// bitmaps): the calls answer 0 or succeed, and nothing stays behind once
+// the registry is shut down.
 TEST_F(BmbRegistry, MemoryFaultsLeaveNothingBehind) {
+  constexpr unsigned kKinds = PNV_FAULT_MEM | PNV_FAULT_ALLOC | PNV_FAULT_LOCK | PNV_FAULT_RESIZE;
+  MemoryCanvas canvas(8, 8, kCanvas);
   const DWORD objects = PnvGdiObjectCount();
+  const DWORD handles = PnvGlobalHandleCount();
   const auto scenario = [&](HBMBREGISTRY* made, BOOL* drawn) {
     *made = BMBINIT(pnv::utl::library_instance(), 1);
-    MemoryCanvas canvas(8, 8, kCanvas);
     RECT r{0, 0, 8, 8};
     *drawn = BMBDRAWBITMAPBUTTON(*made, canvas.dc(), &r, kCheckBox, 0) &&
              BMBDRAW3DBITMAPBUTTON(*made, canvas.dc(), &r, 3004, 2);
   };
   HBMBREGISTRY made = 0;
   BOOL drawn = FALSE;
-  const DWORD count = pnv::test::count_faultable(PNV_FAULT_MEM, [&] { scenario(&made, &drawn); });
+  const DWORD count = pnv::test::count_faultable(kKinds, [&] { scenario(&made, &drawn); });
   ASSERT_EQ(drawn, TRUE);
   BMBSHUTDOWN(made);
   ASSERT_GT(count, 2u);
   pnv::test::for_each_fault(count, [&](DWORD nth, BOOL persistent) {
-    PnvFaultArm(PNV_FAULT_MEM, nth, persistent);
+    PnvFaultArm(kKinds, nth, persistent);
     scenario(&made, &drawn);
     PnvFaultDisarm();
     const BOOL shut = BMBSHUTDOWN(made);
     EXPECT_EQ(shut, TRUE);
     EXPECT_EQ(PnvGdiObjectCount(), objects) << "fault " << nth << (persistent ? " on" : " once");
+    EXPECT_EQ(PnvGlobalHandleCount(), handles) << "fault " << nth << (persistent ? " on" : " once");
   });
 }
 

@@ -204,7 +204,7 @@ TEST_F(CloseBox, PlainAndPressed) {
     UTLDRAWCLOSEBOX(dc, &a, 0);
     UTLDRAWCLOSEBOX(dc, &b, 1);
   });
-  EXPECT_EQ(shot("close_box").size(), 64u);
+  EXPECT_EQ(shot("close_box"), "9ad2e16db87b9aaa8fc3560cda290f8e555b33028791ab2583f4ac4ed9f62505");
 }
 
 TEST(BitmapResourceDims, ReadsTheSizeOfALibraryBitmap) {
