@@ -55,13 +55,35 @@ void repaint_through_parent(HWND list) {
   UpdateWindow(parent);
 }
 
+namespace {
+
 bool subclass_list(HWND list, WNDPROC procedure, LONG* previous) {
-  if (!IsWindow(list)) return false;
   const LONG mine = PnvProcToken(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(procedure)));
   if (GetWindowLong(list, GWL_WNDPROC) == mine) return true;
   const LONG old = SetWindowLong(list, GWL_WNDPROC, mine);
   if (*previous == 0) *previous = old;
   return old != 0;
+}
+
+}  // namespace
+
+BOOL set_up_reordering(HWND list, WNDPROC procedure, LONG* previous) {
+  if (!IsWindow(list) || acquire_drag_cursor() == 0) return FALSE;
+  if (subclass_list(list, procedure, previous)) return TRUE;
+  release_drag_cursor();
+  return FALSE;
+}
+
+LRESULT reorder_message(const ReorderVariant& variant, HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_MOUSEMOVE && (wparam & MK_LBUTTON) != 0) {
+    if (!variant.active())
+      variant.start(list);
+    else
+      variant.follow(list, lparam);
+  } else if (message == WM_LBUTTONUP && variant.active()) {
+    variant.drop(list, static_cast<INT16>(HIWORD(lparam)));
+  }
+  return call_previous(*variant.previous, list, message, wparam, lparam);
 }
 
 LRESULT call_previous(LONG previous, HWND list, UINT message, WPARAM wparam, LPARAM lparam) {

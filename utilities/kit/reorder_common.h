@@ -26,11 +26,24 @@ int drop_target(HWND list, int source, int target, int pointer_y);
 // during a drag.
 void repaint_through_parent(HWND list);
 
-// Installs procedure as the list box's procedure; the previous one goes to
-// previous (kept as the first one seen, shared by every list box of the
-// variant). False when the list box is no window.
-bool subclass_list(HWND list, WNDPROC procedure, LONG* previous);
+// Takes the drag cursor and installs procedure as the list box's; the
+// previous procedure goes to previous (the first one seen, shared by every
+// list box of the variant). FALSE, holding nothing, when either fails.
+BOOL set_up_reordering(HWND list, WNDPROC procedure, LONG* previous);
 
 LRESULT call_previous(LONG previous, HWND list, UINT message, WPARAM wparam, LPARAM lparam);
+
+// What a variant does at the three moments of a drag. Moves with the left
+// button down start a drag or follow it; the release while one is active
+// drops; every message then goes on to the previous procedure.
+struct ReorderVariant {
+  LONG* previous;
+  bool (*active)();
+  void (*start)(HWND list);
+  void (*follow)(HWND list, LPARAM lparam);
+  void (*drop)(HWND list, int pointer_y);
+};
+
+LRESULT reorder_message(const ReorderVariant& variant, HWND list, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace pnv::utl::kit

@@ -93,32 +93,22 @@ void drop(HWND list, int pointer_y) {
   g_multi.dragged = -1;
 }
 
+bool active() { return g_multi.dragged >= 0; }
+
+const ReorderVariant kVariant{&g_multi.previous, active, start_drag, follow, drop};
+
 }  // namespace
 
 extern "C" {
 
 PNV_API BOOL UI_USERSORTMULTISELLBOXINIT(HWND list) noexcept {
-  return pnv::guarded(FALSE, [&]() -> BOOL {
-    if (!IsWindow(list) || acquire_drag_cursor() == 0) return FALSE;
-    if (subclass_list(list, UI_USERSORTMULTISELLBOXDEFPROC, &g_multi.previous)) return TRUE;
-    release_drag_cursor();
-    return FALSE;
-  });
+  return pnv::guarded(
+      FALSE, [&]() -> BOOL { return set_up_reordering(list, UI_USERSORTMULTISELLBOXDEFPROC, &g_multi.previous); });
 }
 
 PNV_API LRESULT CALLBACK UI_USERSORTMULTISELLBOXDEFPROC(HWND list, UINT message, WPARAM wparam,
                                                         LPARAM lparam) noexcept {
-  return pnv::guarded(0L, [&]() -> LRESULT {
-    if (message == WM_MOUSEMOVE && (wparam & MK_LBUTTON) != 0) {
-      if (g_multi.dragged < 0)
-        start_drag(list);
-      else
-        follow(list, lparam);
-    } else if (message == WM_LBUTTONUP && g_multi.dragged >= 0) {
-      drop(list, static_cast<INT16>(HIWORD(lparam)));
-    }
-    return call_previous(g_multi.previous, list, message, wparam, lparam);
-  });
+  return pnv::guarded(0L, [&]() -> LRESULT { return reorder_message(kVariant, list, message, wparam, lparam); });
 }
 
 PNV_API BOOL UI_USERSORTMULTISELLBOXDESTROY(HWND) noexcept {

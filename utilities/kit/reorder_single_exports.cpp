@@ -51,32 +51,26 @@ void drop(HWND list, int pointer_y) {
   notify_parent(list, UI_LBN_ITEMMOVED);
 }
 
+// The list box moves its own selection while it has the capture; the drag
+// only keeps its cursor.
+void follow(HWND, LPARAM) { SetCursor(drag_cursor()); }
+
+bool active() { return g_single.dragging; }
+
+const ReorderVariant kVariant{&g_single.previous, active, start_drag, follow, drop};
+
 }  // namespace
 
 extern "C" {
 
 PNV_API BOOL UI_USERSORTSINGLESELLBOXINIT(HWND list) noexcept {
-  return pnv::guarded(FALSE, [&]() -> BOOL {
-    if (!IsWindow(list) || acquire_drag_cursor() == 0) return FALSE;
-    if (subclass_list(list, UI_USERSORTSINGLESELLBOXDEFPROC, &g_single.previous)) return TRUE;
-    release_drag_cursor();
-    return FALSE;
-  });
+  return pnv::guarded(
+      FALSE, [&]() -> BOOL { return set_up_reordering(list, UI_USERSORTSINGLESELLBOXDEFPROC, &g_single.previous); });
 }
 
 PNV_API LRESULT CALLBACK UI_USERSORTSINGLESELLBOXDEFPROC(HWND list, UINT message, WPARAM wparam,
                                                          LPARAM lparam) noexcept {
-  return pnv::guarded(0L, [&]() -> LRESULT {
-    if (message == WM_MOUSEMOVE && (wparam & MK_LBUTTON) != 0) {
-      if (!g_single.dragging)
-        start_drag(list);
-      else
-        SetCursor(drag_cursor());
-    } else if (message == WM_LBUTTONUP && g_single.dragging) {
-      drop(list, static_cast<INT16>(HIWORD(lparam)));
-    }
-    return call_previous(g_single.previous, list, message, wparam, lparam);
-  });
+  return pnv::guarded(0L, [&]() -> LRESULT { return reorder_message(kVariant, list, message, wparam, lparam); });
 }
 
 PNV_API BOOL UI_USERSORTSINGLESELLBOXDESTROY(HWND) noexcept {

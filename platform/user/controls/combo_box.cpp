@@ -299,6 +299,9 @@ LRESULT CALLBACK combo_box_proc(HWND combo, UINT message, WPARAM wparam, LPARAM 
     ComboData* d = objects().make(combo);
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lparam);
     d->style = cs != nullptr ? static_cast<DWORD>(cs->style) : 0;
+    // The scroll-bar styles are the list's; the combo box shows none itself.
+    const DWORD own = static_cast<DWORD>(GetWindowLong(combo, GWL_STYLE));
+    SetWindowLong(combo, GWL_STYLE, static_cast<LONG>(own & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL)));
     return DefWindowProc(combo, message, wparam, lparam);
   }
   ComboData* d = objects().find(combo);

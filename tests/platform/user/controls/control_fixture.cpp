@@ -151,28 +151,32 @@ std::map<std::string, std::string> load_hashes(const std::filesystem::path& file
 
 }  // namespace
 
-void ControlTest::shot(const char* name) {
-  pump();
-  UpdateWindow(m_parent);
+void check_picture(const char* name, HWND window) {
+  UpdateWindow(window);
   const auto path = test_output_dir("controls") / (std::string(name) + ".png");
   // The screen under the window, so pop-ups over it (a dropped list) show.
   RECT r;
-  GetWindowRect(m_parent, &r);
+  GetWindowRect(window, &r);
   EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &r));
-  const std::vector<BYTE> pixels = window_pixels(m_parent);
+  const std::vector<BYTE> pixels = window_pixels(window);
   const std::string hash = sha256_hex(pixels.data(), pixels.size());
   // The checked-in list holds every picture's hash; PNV_UPDATE_HASHES=1
   // prints the lines to put there after a change that is meant.
   const std::filesystem::path list = std::filesystem::path(PNV_CONTROL_HASHES);
-  const auto hashes = load_hashes(list);
   if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
     std::printf("%s %s\n", name, hash.c_str());
     return;
   }
+  const auto hashes = load_hashes(list);
   const auto it = hashes.find(name);
   ASSERT_NE(it, hashes.end()) << name << " has no hash in " << list << "; it is " << hash << " (look at " << path
                               << ")";
   EXPECT_EQ(hash, it->second) << name << " changed; look at " << path;
+}
+
+void ControlTest::shot(const char* name) {
+  pump();
+  check_picture(name, m_parent);
 }
 
 std::vector<Notification>& ControlTest::notes() { return g_notes; }

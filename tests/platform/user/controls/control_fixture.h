@@ -28,6 +28,10 @@ struct ColourRequest {
   WORD type;  // CTLCOLOR_...
 };
 
+// A window's picture written under the test output for people to look at,
+// and its screen pixels compared with the checked-in hash of that name.
+void check_picture(const char* name, HWND window);
+
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override;
