@@ -44,10 +44,8 @@ PNV_API void CTLCLASS_REDEFNUMBOXSCROLLBAR(HWND scroll_bar, WORD unused) PNV_NOE
  * colours. LOWORD(value) non-zero switches the kit's look on. */
 PNV_API HBRUSH CTLCLASS_SETCONTROLCOLOREX(UINT message, HDC dc, WORD control_type, LPARAM value) PNV_NOEXCEPT;
 
-PNV_API LRESULT CALLBACK CTLCLASS_GROUPCLASSPROC(HWND window, UINT message, WPARAM wparam,
-                                                 LPARAM lparam) PNV_NOEXCEPT;
-PNV_API LRESULT CALLBACK CTLCLASS_STATICCLASSPROC(HWND window, UINT message, WPARAM wparam,
-                                                  LPARAM lparam) PNV_NOEXCEPT;
+PNV_API LRESULT CALLBACK CTLCLASS_GROUPCLASSPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
+PNV_API LRESULT CALLBACK CTLCLASS_STATICCLASSPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 PNV_API LRESULT CALLBACK CTLCLASS_RADIOBUTTONCLASSPROC(HWND window, UINT message, WPARAM wparam,
                                                        LPARAM lparam) PNV_NOEXCEPT;
 PNV_API LRESULT CALLBACK CTLCLASS_COMBOBOXCLASSPROC(HWND window, UINT message, WPARAM wparam,

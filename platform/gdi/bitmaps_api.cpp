@@ -178,7 +178,14 @@ PNV_API HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) noexcept {
     const auto* info = static_cast<const BITMAPINFO*>(LockResource(loaded));
     if (info != nullptr && size >= sizeof(BITMAPINFOHEADER) && info->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER) &&
         info->bmiHeader.biSize <= size) {
-      result = create_bitmap_from_packed_dib(info, size);
+      // The resource goes back also when the bitmap cannot be made.
+      try {
+        result = create_bitmap_from_packed_dib(info, size);
+      } catch (...) {
+        UnlockResource(loaded);
+        FreeResource(loaded);
+        throw;
+      }
     }
     if (info != nullptr) UnlockResource(loaded);
     FreeResource(loaded);

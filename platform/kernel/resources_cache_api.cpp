@@ -86,8 +86,15 @@ HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) noexcept {
       c.by_resource.erase(it);
       return 0;
     }
+    // Both maps know the block, or neither does and the block goes.
+    try {
+      c.by_block[block] = it->first;
+    } catch (...) {
+      GlobalFree(block);
+      c.by_resource.erase(it);
+      throw;
+    }
     it->second = {block, 1};
-    c.by_block[block] = it->first;
     return block;
   });
 }

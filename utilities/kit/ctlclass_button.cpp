@@ -32,8 +32,8 @@ bool is_radio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIO
 int current_state(HWND window) { return static_cast<int>(SendMessage(window, CTLCLASS_GETCHECK, 0, 0)); }
 
 void draw_mark(HWND window, HDC dc, bool pressed) {
-  const HBITMAP mark = check_mark(is_radio(kind_of(window)) ? MarkKind::kRadio : MarkKind::kCheck,
-                                  current_state(window), pressed);
+  const HBITMAP mark =
+      check_mark(is_radio(kind_of(window)) ? MarkKind::kRadio : MarkKind::kCheck, current_state(window), pressed);
   if (mark == 0) return;
   RECT client;
   GetClientRect(window, &client);

@@ -12,8 +12,8 @@ using namespace pnv::utl::kit;
 
 namespace {
 
-constexpr int kCaptionSize = 64;   // 63 characters
-constexpr int kStaticSize = 254;   // 253 characters
+constexpr int kCaptionSize = 64;  // 63 characters
+constexpr int kStaticSize = 254;  // 253 characters
 constexpr int kCaptionHeight = 20;
 
 // " caption " at the top left, as wide as the caption and 10 more.

@@ -5,8 +5,7 @@ namespace pnv::utl::kit {
 namespace {
 
 RECT rect_of(int left, int top, int right, int bottom) {
-  return RECT{static_cast<INT16>(left), static_cast<INT16>(top), static_cast<INT16>(right),
-              static_cast<INT16>(bottom)};
+  return RECT{static_cast<INT16>(left), static_cast<INT16>(top), static_cast<INT16>(right), static_cast<INT16>(bottom)};
 }
 
 }  // namespace

@@ -166,8 +166,7 @@ void pointer_moved(HWND window, LPARAM lparam) {
     drag(window, p);
     return;
   }
-  if (g_press.window == 0 && spinner_hit(zones_of(window), p) == SpinnerZone::kMiddle)
-    SetCursor(spinner_drag_cursor());
+  if (g_press.window == 0 && spinner_hit(zones_of(window), p) == SpinnerZone::kMiddle) SetCursor(spinner_drag_cursor());
 }
 
 void release(HWND window) {

@@ -21,25 +21,48 @@ namespace {
 // UI_INIT calls not yet balanced, shared by every client.
 INT16 g_count = 0;
 
-bool start_kit() {
+// What a start-up got as far as, so that a failure part-way (an
+// exception out of a later step included) undoes exactly that.
+struct Progress {
+  bool memory = false;
+  HBMBREGISTRY registry = 0;
+};
+
+void undo(const Progress& done) {
+  release_menu_bitmaps();
+  free_wait_cursors();
+  release_rollup_brushes();
+  if (done.registry != 0) BMBSHUTDOWN(done.registry);
+  set_kit_button_registry(0);
+  release_control_class_objects();
+  if (done.memory) MemShutdown();
+}
+
+bool run_start_steps(Progress& done) {
   create_control_class_objects();
-  if (MemStartup() == 0) {
-    release_control_class_objects();
-    return false;
-  }
-  const HBMBREGISTRY registry = BMBINIT(pnv::utl::library_instance(), 1);
-  if (registry == 0) {
-    MemShutdown();
-    release_control_class_objects();
-    return false;
-  }
-  set_kit_button_registry(registry);
+  done.memory = MemStartup() != 0;
+  if (!done.memory) return false;
+  done.registry = BMBINIT(pnv::utl::library_instance(), 1);
+  if (done.registry == 0) return false;
+  set_kit_button_registry(done.registry);
   load_rollup_metrics();
   pnv::utl::load_fatal_report_texts();
   pnv::utl::walctl::load_unit_names();
   load_wait_cursors();
   load_menu_bitmaps();  // the menus do without their bitmaps
   return true;
+}
+
+bool start_kit() {
+  Progress done;
+  try {
+    if (run_start_steps(done)) return true;
+  } catch (...) {
+    undo(done);
+    throw;
+  }
+  undo(done);
+  return false;
 }
 
 void stop_kit() {
