@@ -61,7 +61,7 @@ HBRUSH arrow_brush(HWND window) {
   return IsWindowEnabled(window) ? static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)) : kit_brushes().shadow;
 }
 
-void draw_zone(HDC dc, HWND window, const SpinnerZones& zones, SpinnerZone zone, bool pressed, HBRUSH arrow) {
+void draw_zone(HDC dc, const SpinnerZones& zones, SpinnerZone zone, bool pressed, HBRUSH arrow) {
   RECT r = zone_rect(zones, zone);
   if (kit_brushes().face != 0) FillRect(dc, &r, kit_brushes().face);
   BMBDRAW3DFRAME(dc, &r, 0, static_cast<INT16>(pressed ? 1 : -1), 1);
@@ -74,7 +74,6 @@ void draw_zone(HDC dc, HWND window, const SpinnerZones& zones, SpinnerZone zone,
     FillRect(dc, &left, black);
     FillRect(dc, &right, black);
   }
-  (void)window;
 }
 
 bool pressed_now(HWND window, SpinnerZone zone) {
@@ -87,7 +86,7 @@ void paint(HWND window) {
   const SpinnerZones zones = zones_of(window);
   const HBRUSH arrow = arrow_brush(window);
   for (SpinnerZone zone : {SpinnerZone::kUp, SpinnerZone::kMiddle, SpinnerZone::kDown})
-    draw_zone(dc, window, zones, zone, pressed_now(window, zone), arrow);
+    draw_zone(dc, zones, zone, pressed_now(window, zone), arrow);
   // Where the face shows dithered, black frames keep the arrows apart.
   HDC screen = GetDC(0);
   const bool exact = screen != 0 && GetNearestColor(screen, RGB(192, 192, 192)) == RGB(192, 192, 192);
@@ -104,7 +103,7 @@ void paint(HWND window) {
 
 void redraw_zone(HWND window, SpinnerZone zone, bool pressed) {
   HDC dc = GetDC(window);
-  draw_zone(dc, window, zones_of(window), zone, pressed, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  draw_zone(dc, zones_of(window), zone, pressed, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   ReleaseDC(window, dc);
 }
 
