@@ -13,6 +13,7 @@ namespace {
 std::vector<Command> g_commands;
 std::function<void(HDC)> g_scene;
 std::function<void(WPARAM, LPARAM)> g_on_command;
+std::function<void(const DRAWITEMSTRUCT&)> g_on_draw_item;
 
 constexpr int kItemHeight = 16;
 
@@ -38,7 +39,10 @@ LRESULT CALLBACK parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam)
       reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = kItemHeight;
       return TRUE;
     case WM_DRAWITEM:
-      draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      if (g_on_draw_item)
+        g_on_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      else
+        draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -83,6 +87,7 @@ void KitTest::SetUp() {
   g_commands.clear();
   g_scene = nullptr;
   g_on_command = nullptr;
+  g_on_draw_item = nullptr;
   m_windows_before = PnvWindowCount();
   m_parent =
       CreateWindow("KitTestParent", "Kit", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 360, 240, 0, 0, 0, nullptr);
@@ -95,6 +100,7 @@ void KitTest::TearDown() {
   pump();
   g_scene = nullptr;
   g_on_command = nullptr;
+  g_on_draw_item = nullptr;
   EXPECT_EQ(PnvWindowCount(), m_windows_before) << "windows left behind";
   MemShutdown();
   LeakCheckedTest::TearDown();
@@ -146,6 +152,8 @@ std::string KitTest::shot(const char* name) {
 }
 
 void KitTest::on_command(std::function<void(WPARAM, LPARAM)> hook) { g_on_command = std::move(hook); }
+
+void KitTest::on_draw_item(std::function<void(const DRAWITEMSTRUCT&)> draw) { g_on_draw_item = std::move(draw); }
 
 std::vector<Command>& KitTest::commands() { return g_commands; }
 

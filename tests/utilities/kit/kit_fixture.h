@@ -45,6 +45,10 @@ class KitTest : public LeakCheckedTest {
   // Called inside the parent's WM_COMMAND, while the sender is as it was.
   void on_command(std::function<void(WPARAM, LPARAM)> hook);
 
+  // Draws the parent's owner-drawn children in place of the fixture's own
+  // list-item drawing.
+  void on_draw_item(std::function<void(const DRAWITEMSTRUCT&)> draw);
+
   HWND parent() const { return m_parent; }
   std::vector<Command>& commands();
   // The fatal-condition reports shown during the test.

@@ -116,12 +116,14 @@ TEST_F(WaitCursor, ClockWrapRestarts) {
 
 namespace {
 
-// The ten frames in a row and the list-reordering cursor beside them, on
+// The ten frames in a row and the list-reordering and spinner cursors, on
 // the face grey and on white: checked against its hash and written for
 // people to look at.
 TEST_F(WaitCursor, PictureOfTheFrames) {
   const HCURSOR drag = LoadCursor(pnv::utl::library_instance(), MAKEINTRESOURCE(IDCUR_REORDER_DRAG));
+  const HCURSOR spin = LoadCursor(pnv::utl::library_instance(), MAKEINTRESOURCE(IDCUR_SPIN_DRAG));
   ASSERT_NE(drag, 0);
+  ASSERT_NE(spin, 0);
   set_scene([&](HDC dc) {
     const RECT white{0, 50, 360, 100};
     FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -130,10 +132,12 @@ TEST_F(WaitCursor, PictureOfTheFrames) {
       DrawIcon(dc, 4 + 34 * i, 58, wait_cursor_frame(i));
     }
     DrawIcon(dc, 4, 108, drag);
-    DrawIcon(dc, 40, 108, LoadCursor(0, IDC_ARROW));
+    DrawIcon(dc, 40, 108, spin);
+    DrawIcon(dc, 76, 108, LoadCursor(0, IDC_ARROW));
   });
-  EXPECT_EQ(shot("wait_cursor_frames"), "74e8633ea0f1aa9c7df545b593fc60ff7eb707dca96ee753c74e551ef36d99bb");
+  EXPECT_EQ(shot("wait_cursor_frames"), "dd3a0636d736c5811174b91c7041a2ad9d99d322bbed0cb5ab17d735fcf98e76");
   DestroyCursor(drag);
+  DestroyCursor(spin);
 }
 
 }  // namespace
