@@ -364,20 +364,15 @@ typedef struct tagDELETEITEMSTRUCT {
 typedef DELETEITEMSTRUCT FAR* LPDELETEITEMSTRUCT;
 #pragma pack(pop)
 
-/* ---- Directory listings ---- */
-
-/* Read-write files with no further attributes; listed unless DDL_EXCLUSIVE. */
+/* ---- Directory listings ---------------------------------------------------- */
 #define DDL_READWRITE 0x0000
 #define DDL_READONLY 0x0001
 #define DDL_HIDDEN 0x0002
 #define DDL_SYSTEM 0x0004
 #define DDL_DIRECTORY 0x0010
 #define DDL_ARCHIVE 0x0020
-/* DlgDirList posts its messages to the list box instead of sending them. */
 #define DDL_POSTMSGS 0x2000
-/* Lists the drives; implies DDL_EXCLUSIVE. */
 #define DDL_DRIVES 0x4000
-/* Only entries with one of the attributes asked for. */
 #define DDL_EXCLUSIVE 0x8000
 
 /* Fills the list box (or combo box) id_list with the files matching path's

@@ -86,7 +86,8 @@ HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) noexcept {
       c.by_resource.erase(it);
       return 0;
     }
-    // Both maps know the block, or neither does and the block goes.
+    // Both maps hold the block or neither does: a failing allocator gives
+    // the block back rather than leave it loaded with no way to free it.
     try {
       c.by_block[block] = it->first;
     } catch (...) {

@@ -69,7 +69,26 @@ void release_tree(HWND handle) {
   remove_window(handle);
 }
 
+// A window whose creation failed half-way (an allocation that could not be
+// made) goes without messages, with whatever it had already.
+void discard(HWND handle) {
+  Window* w = find_window(handle);
+  if (w == nullptr) return;
+  const std::vector<HWND> children = w->children;
+  for (HWND child : children) discard(child);
+  w = find_window(handle);
+  kill_window_timers(handle);
+  caret_window_gone(handle);
+  forget_window(handle);
+  if (w->window_class != nullptr) --w->window_class->windows;
+  if (Window* parent = find_window(w->parent)) std::erase(parent->children, handle);
+  remove_window(handle);
+}
+
 }  // namespace
+
+HWND create_steps(HWND handle, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int cx, int cy,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* param, bool show);
 
 bool destroy_window(HWND handle) {
   Window* w = find_window(handle);
@@ -148,6 +167,16 @@ HWND create_window(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD 
   const HWND handle = add_window(std::move(w));
   if (handle == 0) return 0;
   ++wc->windows;
+  try {
+    return create_steps(handle, class_name, window_name, style, x, y, cx, cy, parent, menu, instance, param, show);
+  } catch (...) {
+    discard(handle);
+    throw;
+  }
+}
+
+HWND create_steps(HWND handle, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int cx, int cy,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* param, bool show) {
   Window* self = find_window(handle);
   Window* p = find_window(self->parent);
   // A new top-level window goes on top; a new child goes below its
@@ -171,7 +200,7 @@ HWND create_window(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD 
   cs.style = static_cast<LONG>(style);
   cs.lpszName = window_name;
   cs.lpszClass = class_name;
-  cs.dwExStyle = ex_style;
+  cs.dwExStyle = find_window(handle)->ex_style;
   const LPARAM cs_param = reinterpret_cast<LPARAM>(&cs);
 
   if ((style & WS_CHILD) == 0) {

@@ -160,7 +160,8 @@ void close_live() {
   if (g_live.texture != nullptr) SDL_DestroyTexture(g_live.texture);
   if (g_live.renderer != nullptr) SDL_DestroyRenderer(g_live.renderer);
   if (g_live.window != nullptr) SDL_DestroyWindow(g_live.window);
-  if (g_live.window != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL keeps driver state until it quits altogether.
+  if (g_live.window != nullptr) SDL_Quit();
   g_live = Live{};
 }
 
@@ -173,6 +174,11 @@ BOOL PnvLiveAvailable(void) noexcept { return TRUE; }
 BOOL PnvLiveOpen(const char* title, int scale) noexcept {
   return pnv::guarded(FALSE, [&]() -> BOOL {
     if (g_live.window != nullptr) return TRUE;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The screen saver stays the host's business (and SDL's session-bus call
+    // to hold it off is not made).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return FALSE;
     g_live.scale = std::clamp(scale, 1, 8);
     const int w = PnvDisplayWidth(), h = PnvDisplayHeight();
@@ -182,8 +188,9 @@ BOOL PnvLiveOpen(const char* title, int scale) noexcept {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return FALSE;
     }
-    g_live.renderer = SDL_CreateRenderer(g_live.window, -1, 0);
-    if (g_live.renderer == nullptr) g_live.renderer = SDL_CreateRenderer(g_live.window, -1, SDL_RENDERER_SOFTWARE);
+    // The software renderer: a small 1990s screen needs no graphics card,
+    // and it works the same on every host and X server.
+    g_live.renderer = SDL_CreateRenderer(g_live.window, -1, SDL_RENDERER_SOFTWARE);
     if (g_live.renderer == nullptr) {
       close_live();
       return FALSE;

@@ -26,6 +26,12 @@
 
 extern char** environ;
 
+// The session-bus library SDL talks to on an X display keeps one buffer to
+// the end of the process; that is the system library's, not ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 int g_clicks = 0;
