@@ -51,11 +51,12 @@ void release_tree(HWND handle) {
   if (w == nullptr) return;
   // Each child released leaves the list; one that cannot be found is
   // dropped from it all the same.
+  // First child first, as the list runs.
   while ((w = find_window(handle)) != nullptr && !w->children.empty()) {
-    const HWND child = w->children.back();
+    const HWND child = w->children.front();
     release_tree(child);
     w = find_window(handle);
-    if (w != nullptr && !w->children.empty() && w->children.back() == child) w->children.pop_back();
+    if (w != nullptr && !w->children.empty() && w->children.front() == child) w->children.erase(w->children.begin());
   }
   if (w == nullptr) return;
   send(handle, WM_NCDESTROY, 0, 0);

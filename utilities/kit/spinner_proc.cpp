@@ -10,6 +10,7 @@
 #include "export_guard.h"
 #include "foundation/library_instance.h"
 #include "kit_shared.h"
+#include "pnvutl40_ids.h"
 #include "spinner_layout.h"
 #include "spinner_state.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr UINT kRepeatTimer = 1;
 constexpr UINT kFirstRepeat = 500;
 constexpr UINT kNextRepeats = 100;
-constexpr WORD kDragCursor = 3100;
 
 // The one press in progress anywhere: the mouse capture allows no other.
 struct SpinnerPress {
@@ -221,7 +221,7 @@ LRESULT spinner_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 namespace pnv::utl::kit {
 
 HCURSOR spinner_drag_cursor() {
-  if (g_drag_cursor == 0) g_drag_cursor = LoadCursor(library_instance(), MAKEINTRESOURCE(kDragCursor));
+  if (g_drag_cursor == 0) g_drag_cursor = LoadCursor(library_instance(), MAKEINTRESOURCE(IDCUR_SPIN_DRAG));
   return g_drag_cursor;
 }
 

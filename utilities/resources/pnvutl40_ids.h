@@ -95,10 +95,9 @@
 #define IDCUR_WAIT_FRAMES 10
 /* ---- end of kit */
 /* ---- kit start-up and control classes: the dialog that measures the
- * dialog font, and the spinner's drag cursor. */
+ * dialog font. */
 #define IDD_FONT_MEASURE 3420
 #define IDC_FONT_MEASURE_TEXT 3421
-#define IDCUR_SPINNER_DRAG 3100
 /* ---- end of kit start-up and control classes */
 /* ---- measurement units: the plural name, singular name and abbreviation
  * of unit type n (1..11) are strings base + n. */
