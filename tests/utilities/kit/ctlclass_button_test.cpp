@@ -156,9 +156,15 @@ TEST_F(CtlClassButtonTest, CheckMessagesAndTheStateProperty) {
   HWND plain = kit_button("Plain", BS_RADIOBUTTON, 70, 502);
   HWND next_group = kit_button("Next", BS_AUTORADIOBUTTON | WS_GROUP, 100, 503);
 
-  // Never set: the button's own procedure answers (it knows of no check).
+  // Never set: the button's own procedure answers, with what it was told
+  // before the kit took over.
   EXPECT_EQ(stored_state(one), -1);
   EXPECT_EQ(SendMessage(one, CTLCLASS_GETCHECK, 0, 0), 0);
+  WNDCLASS button{};
+  ASSERT_TRUE(GetClassInfo(0, "Button", &button));
+  CallWindowProc(button.lpfnWndProc, one, BM_SETCHECK, 1, 0);
+  EXPECT_EQ(stored_state(one), -1);
+  EXPECT_EQ(SendMessage(one, CTLCLASS_GETCHECK, 0, 0), 1);
   SendMessage(next_group, CTLCLASS_SETCHECK, 1, 0);
 
   SendMessage(one, CTLCLASS_SETCHECK, 1, 0);
