@@ -16,6 +16,7 @@ cc=${PNV_HOST_CC:-cc}
 cxx=${PNV_HOST_CXX:-c++}
 cflags=${PNV_HOST_CFLAGS:-}
 ldflags=${PNV_HOST_LDFLAGS:-}
+libdir=${PNV_INSTALL_LIBDIR:-lib}
 
 # What the host must print. The engine's bytes are the same on every machine;
 # the hash is FNV-1a of the pixel rows that
@@ -42,11 +43,12 @@ $expected"
   echo "$binary: ok"
 }
 
-# Every ELF file under a folder finds its libraries through $ORIGIN only.
+# Each ELF file given finds its libraries through $ORIGIN only.
 check_runpaths() {
   local file entry
   for file in "$@"; do
     entry=$(readelf -d "$file" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+    # shellcheck disable=SC2016  # the literal $ORIGIN
     case "$entry" in
       '' | '$ORIGIN' | '$ORIGIN/'*) ;;
       *) fail "$file has run path '$entry'" ;;
@@ -63,14 +65,18 @@ cmd_install() {
   # or at the install prefix. Debug information may name the build tree.
   mv "$work/staged" "$work/prefix"
   local prefix=$work/prefix
-  for f in bin/pnvtxr bin/pnvfmt bin/pnvrc lib/libpnvplatform.so lib/libpnvmem40.so lib/libpnvtxr.so \
-           lib/libpnvutl40.so lib/cmake/pnv/pnvConfig.cmake lib/cmake/pnv/pnv_resources.cmake \
-           lib/pkgconfig/pnvplatform.pc lib/pkgconfig/pnvmem40.pc lib/pkgconfig/pnvtxr.pc \
-           lib/pkgconfig/pnvutl40.pc include/pnv/win16.h include/pnv/pnvtxr.h include/pnv/format.h; do
+  for f in bin/pnvtxr bin/pnvfmt bin/pnvrc "$libdir"/libpnvplatform.so "$libdir"/libpnvmem40.so \
+           "$libdir"/libpnvtxr.so "$libdir"/libpnvutl40.so "$libdir"/cmake/pnv/pnvConfig.cmake \
+           "$libdir"/cmake/pnv/pnv_resources.cmake "$libdir"/pkgconfig/pnvplatform.pc \
+           "$libdir"/pkgconfig/pnvmem40.pc "$libdir"/pkgconfig/pnvtxr.pc "$libdir"/pkgconfig/pnvutl40.pc \
+           include/pnv/win16.h include/pnv/pnvtxr.h include/pnv/format.h; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
   done
-  if ls "$prefix"/include/pnv | grep -q -e testsupport -e export_guard; then fail "internal headers installed"; fi
-  check_runpaths "$prefix"/bin/* "$prefix"/lib/*.so
+  local internal
+  for internal in "$prefix"/include/pnv/testsupport*.h "$prefix"/include/pnv/export_guard.h; do
+    [ ! -e "$internal" ] || fail "internal header $(basename "$internal") installed"
+  done
+  check_runpaths "$prefix"/bin/* "$prefix/$libdir"/*.so
   local named
   named=$(grep -r -l -I -F -e "$build" -e "$work/staged" "$prefix" || true)
   [ -z "$named" ] || fail "installed files name the build tree or the install prefix: $named"
@@ -98,7 +104,7 @@ cmd_find_package() {
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_FLAGS="$cflags" \
     -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/find-package.log" ||
     { cat "$work/find-package.log"; fail "the host's project does not configure"; }
-  grep -q "pnv_DIR:PATH=$work/prefix/lib/cmake/pnv" "$out/CMakeCache.txt" ||
+  grep -q "pnv_DIR:PATH=$work/prefix/$libdir/cmake/pnv" "$out/CMakeCache.txt" ||
     fail "find_package(pnv) found $(grep pnv_DIR "$out/CMakeCache.txt")"
   cmake --build "$out" >>"$work/find-package.log" || { cat "$work/find-package.log"; fail "the host does not build"; }
   run_host "$out/host" "$expected_common
@@ -120,7 +126,7 @@ cmd_pkg_config() {
   local work=$1 out=$1/pkg-config
   [ -d "$work/prefix" ] || fail "nothing installed under $work/prefix"
   rm -rf "$out" && mkdir -p "$out"
-  export PKG_CONFIG_PATH=$work/prefix/lib/pkgconfig
+  export PKG_CONFIG_PATH=$work/prefix/$libdir/pkgconfig
   [ "$(pkg-config --modversion pnvplatform)" = "$(pkg-config --modversion pnvutl40)" ] || fail "versions differ"
   build_with_pkg_config "$out/host"
   run_host "$out/host" "$expected_common"
@@ -136,7 +142,7 @@ package_present() {
 cmd_deb() {
   local build=$1 work=$2
   [ "$(id -u)" -eq 0 ] || skip "installing a Debian package needs root"
-  command -v dpkg >/dev/null && command -v dpkg-deb >/dev/null || skip "dpkg is not available"
+  if ! command -v dpkg >/dev/null || ! command -v dpkg-deb >/dev/null; then skip "dpkg is not available"; fi
   command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps (dpkg-dev) is not available"
   # One package test at a time on this machine, whichever tree runs it.
   exec 9>/tmp/pnv-package-test.lock
@@ -154,11 +160,17 @@ cmd_deb() {
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   wanted="libfreetype6 libpng16-16 libstdc++6 libc6 fonts-wine fonts-liberation fonts-dejavu-core"
-  if readelf -d "$build/lib/libpnvplatform.so" | grep -q 'NEEDED.*libSDL2'; then wanted+=" libsdl2-2.0-0"; fi
+  # (Outputs are taken whole before grep -q reads them: under pipefail a
+  # writer cut off by grep's early exit would turn a match into a miss.)
+  local needed names contents
+  needed=$(readelf -d "$build/lib/libpnvplatform.so")
+  if grep -q 'NEEDED.*libSDL2' <<<"$needed"; then wanted+=" libsdl2-2.0-0"; fi
+  names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
   for p in $wanted; do
-    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -q -x -F "$p" || fail "Depends lacks $p"
+    grep -q -x -F "$p" <<<"$names" || fail "Depends lacks $p"
   done
-  if dpkg-deb -c "$deb" | grep -q -e testsupport -e export_guard; then fail "internal headers in the package"; fi
+  contents=$(dpkg-deb -c "$deb")
+  if grep -q -e testsupport -e export_guard <<<"$contents"; then fail "internal headers in the package"; fi
 
   # Whatever fails from here on, the machine is left without the package.
   trap 'if package_present; then dpkg --purge pnv >/dev/null || echo "dpkg --purge pnv failed: remove it by hand" >&2; fi' EXIT
@@ -170,12 +182,14 @@ cmd_deb() {
   (unset PKG_CONFIG_PATH; build_with_pkg_config "$work/host" no-rpath)
   local loaded
   loaded=$(ldd "$work/host" | sed -n 's/.*libpnvtxr.so => \([^ ]*\) .*/\1/p')
-  [ -n "$loaded" ] && [ "$(readlink -f "$loaded")" = /usr/lib/libpnvtxr.so ] ||
-    fail "the host loads libpnvtxr.so from '$loaded', not /usr/lib"
+  if [ -z "$loaded" ] || [ "$(readlink -f "$loaded")" != "$(readlink -f "/usr/$libdir/libpnvtxr.so")" ]; then
+    fail "the host loads libpnvtxr.so from '$loaded', not /usr/$libdir"
+  fi
   run_host "$work/host" "$expected_common"
 
   dpkg -r pnv >>"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
-  for f in /usr/lib/libpnvtxr.so /usr/bin/pnvtxr /usr/include/pnv /usr/lib/cmake/pnv /usr/lib/pkgconfig/pnvtxr.pc; do
+  for f in "/usr/$libdir/libpnvtxr.so" /usr/bin/pnvtxr /usr/include/pnv "/usr/$libdir/cmake/pnv" \
+           "/usr/$libdir/pkgconfig/pnvtxr.pc"; do
     [ ! -e "$f" ] || fail "$f is left after dpkg -r"
   done
   # Its remove script runs ldconfig, so dpkg keeps a record until purged.
