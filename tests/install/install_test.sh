@@ -144,10 +144,14 @@ cmd_deb() {
   [ "$(id -u)" -eq 0 ] || skip "installing a Debian package needs root"
   if ! command -v dpkg >/dev/null || ! command -v dpkg-deb >/dev/null; then skip "dpkg is not available"; fi
   command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps (dpkg-dev) is not available"
-  # One package test at a time on this machine, whichever tree runs it.
-  exec 9>/tmp/pnv-package-test.lock
-  flock -w 120 9 || fail "another package test holds /tmp/pnv-package-test.lock"
-  if package_present; then skip "the package pnv is installed on this machine already; the test leaves it alone"; fi
+  # One package test at a time on this machine, whichever tree runs it: a
+  # lock on dpkg's folder itself, so that nothing is left behind (dpkg's own
+  # locks are fcntl locks on files inside it and do not meet this one).
+  exec 9</var/lib/dpkg
+  flock -w 100 9 || fail "another package test held /var/lib/dpkg for 100 s"
+  if package_present; then
+    skip "the package pnv is on this machine already (dpkg --purge pnv lets the test run); the test leaves it alone"
+  fi
 
   rm -rf "$work" && mkdir -p "$work"
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
@@ -174,6 +178,7 @@ cmd_deb() {
 
   # Whatever fails from here on, the machine is left without the package.
   trap 'if package_present; then dpkg --purge pnv >/dev/null || echo "dpkg --purge pnv failed: remove it by hand" >&2; fi' EXIT
+  trap 'exit 1' INT TERM HUP
   dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
   mkdir -p "$work/tool-root"
   PNV_ROOT=$work/tool-root /usr/bin/pnvtxr styles >"$work/styles.txt" || fail "the installed pnvtxr failed"
