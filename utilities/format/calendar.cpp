@@ -19,7 +19,12 @@ int32_t trunc32(double v) { return static_cast<int32_t>(v); }
 // Before 1 January 4713 BC the day counts of the unpacking turn negative,
 // where truncating toward zero would land a day or a year off; rounding
 // down gives the same results wherever they are positive.
-int32_t floor32(double v) { return static_cast<int32_t>(std::floor(v)); }
+// Every day count here lies well inside 32 bits, so the truncation, one
+// down for negative fractions, is the floor without a call to the library.
+int32_t floor32(double v) {
+  const int32_t t = static_cast<int32_t>(v);
+  return static_cast<double>(t) > v ? t - 1 : t;
+}
 
 // The time of day from a fraction: each field rises by one when its rest is
 // within 0.0005 of the next, without carrying further.
@@ -100,7 +105,8 @@ bool unpack_date(double value, DateFields& f) {
   f.year = static_cast<INT16>(year);
   f.month = static_cast<INT16>(month);
   f.day = static_cast<INT16>(day);
-  const double n = std::trunc(value);
+  // The whole days of a value in the valid range, toward zero, sign kept.
+  const double n = std::copysign(static_cast<double>(static_cast<int64_t>(value)), value);
   split_time(n >= 0 ? value - n : value + (1 - n), f);
   return true;
 }

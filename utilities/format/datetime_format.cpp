@@ -18,7 +18,7 @@ class CalendarNames {
     if (m_generation != symbols_generation()) load();
     for (int r = 0; r < 4; ++r) {
       const UINT first = kRanges[r].first;
-      if (id >= first && id < first + kRanges[r].count) return m_names[kRanges[r].index + (id - first)].view();
+      if (id >= first && id < first + kRanges[r].count) return m_views[kRanges[r].index + (id - first)];
     }
     return {};
   }
@@ -33,11 +33,15 @@ class CalendarNames {
                                        {IDS_FMT_WEEKDAY_LONG, 7, 31}};
   void load() {
     for (const Range& r : kRanges) {
-      for (UINT i = 0; i < r.count; ++i) m_names[r.index + i].set(UtlLoadText1(r.first + i));
+      for (UINT i = 0; i < r.count; ++i) {
+        m_names[r.index + i].set(UtlLoadText1(r.first + i));
+        m_views[r.index + i] = m_names[r.index + i].view();
+      }
     }
     m_generation = symbols_generation();
   }
   pnv::utl::format::Field<32> m_names[38];
+  std::string_view m_views[38];  // measured once, not on every use
   DWORD m_generation = 0;
 };
 
