@@ -133,6 +133,13 @@ int format_order_loop(Scanner& in, Mode mode, const Sets& sets, DateWriter& w, b
 }
 
 void append_number(WorkText& out, int value, int min_digits) {
+  if (value >= 0 && value < 100) {
+    // Days, months, hours, minutes and seconds: one or two digits.
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    const bool both = value >= 10 || min_digits >= 2;
+    out.append(std::string_view(both ? digits : digits + 1, both ? 2 : 1));
+    return;
+  }
   char buffer[16];
   char* p = buffer;
   if (value < 0) {
