@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libfreetype-dev libsdl2-dev \
   fonts-wine fonts-dejavu-core fonts-liberation imagemagick python3 binutils \
-  nodejs npm libicu-dev
+  nodejs npm libicu-dev xvfb xdotool
 
 # The spreadsheet formatter the format tests compare with, pinned by its
 # lockfile; without the registry the tests that need it skip and say so.

@@ -14,9 +14,15 @@ fi
 # The figures depend on what else the machine runs; the load is shown with them.
 load() { [[ -r /proc/loadavg ]] && echo "(load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors)"; }
 
-echo "== Every style at 1024x1024 and 4096x4096, the random-draw floor, eight threads against one"
+echo "== Every style at 1024x1024 and 4096x4096 against style 13 (styles 21, 59 and 60 among them), the random-draw"
+echo "   floor, eight threads against one, and style 10 with long strokes"
 load
 "$bench"
+
+echo
+echo "== The texture tool as a whole process against dd writing the same bytes"
+load
+python3 "$here/tool_floor.py" "$build"
 
 echo
 echo "== Style 13 against ImageMagick and the floor, in one run"

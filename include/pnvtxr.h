@@ -21,10 +21,10 @@ typedef struct TXR_PARAMS {
 /* Returns 1 when the style ran, 0 on failure or an unknown style. The block is
  * unlocked on return; reload the handle from *handle_variable afterwards (it
  * may be 0 after a failed resize). */
-PNV_API WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params);
+PNV_API WORD TXR_ENGINEPROC(HGLOBAL FAR* handle_variable, const TXR_PARAMS FAR* params) PNV_NOEXCEPT;
 
 /* Library exit; returns 1. */
-PNV_API INT16 WEP(INT16 exit_type);
+PNV_API INT16 WEP(INT16 exit_type) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmap_block.h"
 #include "dibtypes.h"
 #include "kernel.h"
 #include "param_block.h"
@@ -11,20 +12,8 @@
 namespace pnv::bench {
 
 BenchBitmap::BenchBitmap(uint32_t width, uint32_t height) {
-  const DWORD stride = 4 * ((24 * width + 31) / 32);
-  const DWORD size = sizeof(BITMAPINFOHEADER) + stride * height;
-  m_handle = GlobalAlloc(GMEM_MOVEABLE, size);
-  auto* p = static_cast<uint8_t*>(m_handle ? GlobalLock(m_handle) : nullptr);
-  if (!p) return;
-  BITMAPINFOHEADER h{};
-  h.biSize = sizeof h;
-  h.biWidth = static_cast<LONG>(width);
-  h.biHeight = static_cast<LONG>(height);
-  h.biPlanes = 1;
-  h.biBitCount = 24;
-  std::memcpy(p, &h, sizeof h);
-  std::memset(p + sizeof h, 0x80, size - sizeof h);
-  GlobalUnlock(m_handle);
+  m_handle = pnv::test::make_texture_block(static_cast<LONG>(width), static_cast<LONG>(height), 0, 24, GMEM_MOVEABLE,
+                                           [](DWORD) { return uint8_t{0x80}; });
 }
 
 BenchBitmap::~BenchBitmap() {

@@ -19,7 +19,7 @@ void run_floor(benchmark::State& state) {
   for (auto _ : state) {
     // The one chain of draws at its own pace: the generator in registers, as
     // the engine's tightest loops use it, on one thread.
-    pnv::texture::TxrRandomChain chain(pnv::texture::TxrRandomState{1, 0});
+    pnv::texture::RandomChain chain(pnv::texture::RandomState{1, 0});
     uint32_t sum = 0;
     for (uint64_t i = 0; i < draws; ++i) sum += chain.next();
     pnv::texture::txr_seed(static_cast<uint16_t>(sum));  // the field reseeds once, too

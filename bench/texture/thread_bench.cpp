@@ -54,7 +54,7 @@ void run_threads(benchmark::State& state) {
 // The same split over plain random draws, which share nothing: how far the
 // machine itself scales at the moment, to read the ratio above against.
 void draw_floor(uint16_t seed, uint64_t draws, uint32_t* sum) {
-  pnv::texture::TxrRandomChain chain(pnv::texture::TxrRandomState{seed, 0});
+  pnv::texture::RandomChain chain(pnv::texture::RandomState{seed, 0});
   uint32_t s = 0;
   for (uint64_t i = 0; i < draws; ++i) s += chain.next();
   *sum = s;

@@ -174,15 +174,22 @@ PNV_API HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) noexcept {
     const DWORD size = SizeofResource(instance, found);
     const HGLOBAL loaded = LoadResource(instance, found);
     if (loaded == 0) return 0;
-    HBITMAP result = 0;
     const auto* info = static_cast<const BITMAPINFO*>(LockResource(loaded));
+    // The resource goes back however the bitmap's making ends (a failing
+    // allocator throws out of it).
+    struct Release {
+      HGLOBAL block;
+      bool locked;
+      ~Release() {
+        if (locked) UnlockResource(block);
+        FreeResource(block);
+      }
+    } release{loaded, info != nullptr};
     if (info != nullptr && size >= sizeof(BITMAPINFOHEADER) && info->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER) &&
         info->bmiHeader.biSize <= size) {
-      result = create_bitmap_from_packed_dib(info, size);
+      return create_bitmap_from_packed_dib(info, size);
     }
-    if (info != nullptr) UnlockResource(loaded);
-    FreeResource(loaded);
-    return result;
+    return 0;
   });
 }
 

@@ -1,8 +1,18 @@
-/* User interface services of the platform: message boxes, cursors and icons, beeps. */
+/* User interface services of the platform: windows and classes, messages,
+ * painting, input, dialogs, the standard controls and menus (one header
+ * each, all included here), and message boxes, cursors and icons, beeps. */
 #ifndef PNV_USER_H
 #define PNV_USER_H
 
+#include "display.h"
 #include "kernel_resources.h"
+#include "user_controls.h"
+#include "user_dialogs.h"
+#include "user_input.h"
+#include "user_menus.h"
+#include "user_messages.h"
+#include "user_paint.h"
+#include "user_windows.h"
 #include "wintypes.h"
 
 PNV_EXTERN_C_BEGIN
@@ -52,7 +62,11 @@ PNV_EXTERN_C_BEGIN
 #define IDNO 7
 
 /* Shows a modal box and answers the id of the button chosen. A null caption
- * reads "Error"; a null text is empty. */
+ * reads "Error"; a null text is empty. A test's responder (testsupport.h)
+ * answers before anything is shown. Otherwise, while the screen has a
+ * message loop to run it in (a live window is open, or a modal idle hook
+ * is set), the box is a real modal dialog with the owner disabled meanwhile;
+ * else, headless, it answers its default button at once. */
 PNV_API INT16 MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 
 /* ---- Cursors and icons -------------------------------------------------

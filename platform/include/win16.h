@@ -5,6 +5,7 @@
 
 #include "dibtypes.h"
 #include "display.h"
+#include "display_input.h"
 #include "dos.h"
 #include "gdi.h"
 #include "kernel.h"

@@ -86,8 +86,16 @@ HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource) noexcept {
       c.by_resource.erase(it);
       return 0;
     }
+    // Both maps hold the block or neither does: a failing allocator gives
+    // the block back rather than leave it loaded with no way to free it.
+    try {
+      c.by_block[block] = it->first;
+    } catch (...) {
+      GlobalFree(block);
+      c.by_resource.erase(it);
+      throw;
+    }
     it->second = {block, 1};
-    c.by_block[block] = it->first;
     return block;
   });
 }

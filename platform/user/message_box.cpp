@@ -4,7 +4,11 @@
 #include <array>
 #include <cstdio>
 
+#include "display_input.h"
+#include "guard.h"
+#include "message_box_window.h"
 #include "testsupport.h"
+#include "testsupport_user.h"
 #include "user.h"
 
 namespace {
@@ -61,6 +65,14 @@ INT16 MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   if (t_responder.fn != nullptr) {
     const INT16 answer = t_responder.fn(t_responder.context, owner, text, caption, style);
     return answer != 0 ? answer : PnvMessageBoxDefaultAnswer(style);
+  }
+  // A real box needs someone to answer it: a person at the live window, or
+  // a test giving input while the loop waits. Headless without either, the
+  // box answers its default button at once and leaves its line behind.
+  if (PnvLiveIsOpen() || PnvModalIdleHookSet()) {
+    return pnv::user::guarded<INT16>(PnvMessageBoxDefaultAnswer(style), [&] {
+      return pnv::user::run_message_box(owner, text, caption, style, PnvMessageBoxDefaultAnswer(style));
+    });
   }
   std::fprintf(stderr, "[message box] %s: %s\n", caption, text);
   return PnvMessageBoxDefaultAnswer(style);

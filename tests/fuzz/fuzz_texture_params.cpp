@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "dibtypes.h"
+#include "bitmap_block.h"
 #include "kernel.h"
 #include "pnvtxr.h"
-#include "style_call.h"
+#include "style_catalog.h"
 #include "testsupport.h"
 
 namespace {
@@ -29,9 +29,7 @@ struct Reader {
 const std::vector<uint16_t>& style_numbers() {
   static const std::vector<uint16_t> numbers = [] {
     std::vector<uint16_t> v;
-    for (uint32_t n = 0; n < 65536; ++n) {
-      if (pnv::texture::txr_find_style_fn(static_cast<uint16_t>(n))) v.push_back(static_cast<uint16_t>(n));
-    }
+    for (const auto& style : pnv::texture::txr_style_catalog()) v.push_back(style.number);
     return v;
   }();
   return numbers;
@@ -53,20 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& styles = style_numbers();
   if ((style_choice & 0xFF) >= kRawStyleChoices) params.w[0] = styles[(style_choice >> 8) % styles.size()];
 
-  const DWORD stride = 4 * ((24u * width + 31) / 32);
-  const DWORD size_needed = 40 + 4u * clr_used + stride * height;
-  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size_needed);
+  HGLOBAL h = pnv::test::make_texture_block(width, height, clr_used, bits, GMEM_MOVEABLE | GMEM_ZEROINIT,
+                                            [](DWORD) { return uint8_t{0}; });
   if (!h) return 0;
-  auto* block = static_cast<uint8_t*>(GlobalLock(h));
-  BITMAPINFOHEADER header{};
-  header.biSize = 40;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = bits;
-  header.biClrUsed = clr_used;
-  std::memcpy(block, &header, sizeof header);
-  GlobalUnlock(h);
 
   const DWORD handles_before = PnvGlobalHandleCount();
   TXR_ENGINEPROC(&h, &params);

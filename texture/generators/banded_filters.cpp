@@ -6,9 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "kernel.h"
-#include "random_source.h"
-#include "user.h"
+#include "scratch_block.h"
 #include "worker_pool.h"
 
 namespace pnv::texture {
@@ -20,16 +18,16 @@ constexpr uint16_t kMinimumSide = 3;
 // picture, in bands of rows on several threads: each output row is written
 // straight into place, which holds the row's own bytes already.
 template <typename RowOut>
-bool run_from_copy(const TxrArea& area, RowOut& row_out) {
-  if (txr_part_count(uint64_t{area.width} * area.rows, kTxrUnitsPerPart) <= 1) return false;
+bool run_from_copy(const Area& area, RowOut& row_out) {
+  if (part_count(uint64_t{area.width} * area.rows, kUnitsPerPart) <= 1) return false;
   const size_t bytes = size_t{area.stride} * area.rows;
   const std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[bytes]);
   if (!copy) return false;
-  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+  for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
     std::memcpy(copy.get() + size_t{first} * area.stride, area.pixel(first, 0), size_t{end - first} * area.stride);
   });
-  const TxrArea input{copy.get(), area.stride, area.width, area.rows};
-  txr_for_row_bands(area.rows, 9 * uint64_t{area.width}, [&](uint32_t first, uint32_t end) {
+  const Area input{copy.get(), area.stride, area.width, area.rows};
+  for_row_bands(area.rows, 9 * uint64_t{area.width}, [&](uint32_t first, uint32_t end) {
     for (uint32_t i = first; i < end; ++i) row_out(input, i, area.pixel(i, 0));
   });
   return true;
@@ -39,16 +37,13 @@ bool run_from_copy(const TxrArea& area, RowOut& row_out) {
 // buffers and writes each output row back once the row after it has been
 // computed, so every output sees unfiltered neighbours. Each buffer starts as
 // a copy of its row: bytes a filter does not compute (and the row padding)
-// stay as they were. Reports a missing band and leaves the picture alone.
+// stay as they were. False when the band cannot be had: the picture is left
+// alone.
 template <typename RowOut>
-void run_banded(const TxrArea& area, RowOut row_out) {
-  HGLOBAL band = GlobalAlloc(GMEM_MOVEABLE, 2u * area.stride);
-  uint8_t* buffers = band ? static_cast<uint8_t*>(GlobalLock(band)) : nullptr;
-  if (buffers == nullptr) {
-    if (band) GlobalFree(band);
-    MessageBox(0, "Memory Band Allocation Error", "Texture Fill", MB_OK | MB_ICONINFORMATION);
-    return;
-  }
+bool run_banded(const Area& area, RowOut row_out) {
+  const ScratchBlock band(2u * area.stride);
+  if (!band.ok()) return false;
+  uint8_t* buffers = band.data();
   if (!run_from_copy(area, row_out)) {
     uint8_t* current = buffers;
     uint8_t* previous = buffers + area.stride;
@@ -60,10 +55,10 @@ void run_banded(const TxrArea& area, RowOut row_out) {
     }
     std::memcpy(area.pixel(area.rows - 1u, 0), previous, area.stride);
   }
-  txr_free_block(&band);
+  return true;
 }
 
-bool too_small(const TxrArea& area) { return area.width < kMinimumSide || area.rows < kMinimumSide; }
+bool too_small(const Area& area) { return area.width < kMinimumSide || area.rows < kMinimumSide; }
 
 // The rows and columns of a pixel's 3 x 3 neighbourhood that lie inside.
 struct Span {
@@ -82,7 +77,7 @@ SignedBytes signed_bytes(uint8_t threshold) {
   return out;
 }
 
-uint8_t threshold_channel(const TxrArea& area, const TxrKernel& kernel, Span rows, Span columns, uint32_t i, uint32_t j,
+uint8_t threshold_channel(const Area& area, const Kernel& kernel, Span rows, Span columns, uint32_t i, uint32_t j,
                           unsigned channel, const SignedBytes& signed_values) {
   uint16_t sum = 0;
   uint16_t used = 0;
@@ -99,7 +94,7 @@ uint8_t threshold_channel(const TxrArea& area, const TxrKernel& kernel, Span row
 
 // The same for a pixel with all nine neighbours inside, whose three rows of
 // the channel start at the given bytes (the leftmost neighbour).
-uint8_t threshold_inside(const TxrKernel& kernel, const uint8_t* above, const uint8_t* here, const uint8_t* below,
+uint8_t threshold_inside(const Kernel& kernel, const uint8_t* above, const uint8_t* here, const uint8_t* below,
                          const SignedBytes& signed_values) {
   uint16_t sum = 0;
   const uint8_t* rows[3] = {above, here, below};
@@ -140,13 +135,13 @@ struct Relief {
 
 }  // namespace
 
-void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
+bool txr_threshold_filter(const Area& area, const Kernel& kernel, uint8_t red_threshold, uint8_t green_threshold,
                           uint8_t blue_threshold) {
-  if (too_small(area)) return;
+  if (too_small(area)) return true;
   // By byte: blue, green, red.
   const std::array<SignedBytes, 3> thresholds{signed_bytes(blue_threshold), signed_bytes(green_threshold),
                                               signed_bytes(red_threshold)};
-  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
+  return run_banded(area, [&](const Area& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     const uint32_t last = area.width - 1u;
     auto edge_pixel = [&](uint32_t j) {
@@ -175,10 +170,10 @@ void txr_threshold_filter(const TxrArea& area, const TxrKernel& kernel, uint8_t 
 
 namespace pnv::texture {
 
-void txr_relief(const TxrArea& area, int16_t lx, int16_t ly, uint16_t strength) {
-  if (too_small(area)) return;
+bool txr_relief(const Area& area, int16_t lx, int16_t ly, uint16_t strength) {
+  if (too_small(area)) return true;
   const Relief relief(lx, ly, std::min<uint16_t>(strength, 100));
-  run_banded(area, [&](const TxrArea& input, uint32_t i, uint8_t* out) {
+  return run_banded(area, [&](const Area& input, uint32_t i, uint8_t* out) {
     const Span rows = span_around(i, area.rows);
     for (uint32_t j = 0; j < area.width; ++j, out += 3) {
       const Span columns = span_around(j, area.width);

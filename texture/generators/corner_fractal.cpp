@@ -6,13 +6,10 @@
 
 #include "fractal_bands.h"
 #include "fractal_displacement.h"
+#include "fractal_walk.h"
 
 namespace pnv::texture {
 namespace {
-
-constexpr unsigned kChannels = 3;
-// Red, green, blue: the byte of the pixel each channel lives in.
-constexpr std::array<uint32_t, kChannels> kChannelByte = {2, 1, 0};
 
 // Factors are not limited, so an extent can grow level by level. It is held
 // below 16384 so that down + up + 1 stays a positive 16-bit modulus instead of
@@ -36,18 +33,10 @@ class Extent {
   int32_t m_value = 255;
 };
 
-using Offsets = std::array<TxrBoundedOffset, kChannels>;
-
-template <class Draws, class Mean>
-inline void put_point(uint8_t* pixel, const Offsets& offsets, Draws& draws, Mean&& mean) {
-  for (unsigned ch = 0; ch < kChannels; ++ch) {
-    const uint32_t byte = kChannelByte[ch];
-    pixel[byte] = offsets[ch].displace(mean(byte), draws.next());
-  }
-}
+using Offsets = ChannelOffsets;
 
 template <class Lattice>
-void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& colours) {
+void write_corners(const Lattice& at, uint32_t last, const CornerColours& colours) {
   uint8_t* const corners[4] = {at.at(0, 0), at.at(0, last), at.at(last, last), at.at(last, 0)};
   for (unsigned i = 0; i < 4; ++i) {
     for (unsigned ch = 0; ch < kChannels; ++ch) corners[i][kChannelByte[ch]] = colours[3 * i + ch];
@@ -59,56 +48,28 @@ void write_corners(const Lattice& at, uint32_t last, const TxrCornerColours& col
 // the passes before it, so its lines can be worked in bands.
 template <class Lattice>
 void level(const Lattice& at, uint32_t n, uint32_t u, const Offsets& offsets) {
+  const ColourPoint point(offsets);
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
   const uint64_t per_line = kChannels * uint64_t{cells};
-  txr_run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      uint8_t* line = at.row(j * u);
-      for (uint32_t c = 0; c + 1 < n; c += u) {
-        const uint32_t left = at.column(c);
-        const uint32_t right = at.column(c + u);
-        put_point(line + at.column(c + h), offsets, draws,
-                  [&](uint32_t k) { return txr_average2(line[left + k], line[right + k]); });
-      }
-    }
+  run_pass(at, n, 0, u, cells + 1, 0, per_line,
+           [&](uint32_t begin, uint32_t end, auto& draws) { walk_row_midpoints(at, n, u, begin, end, point, draws); });
+  run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
+    walk_column_midpoints(at, n, u, begin, end, point, draws);
   });
-  txr_run_pass(at, n, 0, u, cells + 1, 0, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t column = at.column(j * u);
-      for (uint32_t r = 0; r + 1 < n; r += u) {
-        const uint8_t* top = at.row(r) + column;
-        const uint8_t* bottom = at.row(r + u) + column;
-        put_point(at.row(r + h) + column, offsets, draws, [&](uint32_t k) { return txr_average2(top[k], bottom[k]); });
-      }
-    }
-  });
-  txr_run_pass(at, n, h, u, cells, h, per_line, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t r = j * u;
-      const uint8_t* top = at.row(r);
-      uint8_t* middle = at.row(r + h);
-      const uint8_t* bottom = at.row(r + u);
-      for (uint32_t c = 0; c + 1 < n; c += u) {
-        const uint32_t left = at.column(c);
-        const uint32_t right = at.column(c + u);
-        put_point(middle + at.column(c + h), offsets, draws, [&](uint32_t k) {
-          return txr_average4(top[left + k], top[right + k], bottom[left + k], bottom[right + k]);
-        });
-      }
-    }
-  });
+  run_pass(at, n, h, u, cells, h, per_line,
+           [&](uint32_t begin, uint32_t end, auto& draws) { walk_centres(at, n, u, begin, end, point, draws); });
 }
 
 template <class Lattice>
-void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, const TxrCornerColours& colours) {
+void generate(const Lattice& at, uint32_t n, const CornerFactors& factors, const CornerColours& colours) {
   write_corners(at, n - 1, colours);
   std::array<Extent, kChannels> down = {Extent(factors[0]), Extent(factors[1]), Extent(factors[2])};
   std::array<Extent, kChannels> up = {Extent(factors[3]), Extent(factors[4]), Extent(factors[5])};
   for (uint32_t u = n - 1; u > 1; u /= 2) {
-    const Offsets offsets = {TxrBoundedOffset(down[0].value(), up[0].value()),
-                             TxrBoundedOffset(down[1].value(), up[1].value()),
-                             TxrBoundedOffset(down[2].value(), up[2].value())};
+    const Offsets offsets = {BoundedOffset(down[0].value(), up[0].value()),
+                             BoundedOffset(down[1].value(), up[1].value()),
+                             BoundedOffset(down[2].value(), up[2].value())};
     level(at, n, u, offsets);
     for (unsigned ch = 0; ch < kChannels; ++ch) {
       down[ch].shrink();
@@ -119,11 +80,11 @@ void generate(const Lattice& at, uint32_t n, const TxrCornerFactors& factors, co
 
 }  // namespace
 
-void txr_corner_fractal(const TxrPlane& area, const TxrCornerFactors& factors, const TxrCornerColours& corners) {
-  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
-  const TxrLatticeMap map(area.side);
+void txr_corner_fractal(const Plane& area, const CornerFactors& factors, const CornerColours& corners) {
+  if (area.side < 3 || !lattice_fits(area.side)) return;
+  const LatticeMap map(area.side);
   if (!map.ok()) return;
-  txr_with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), factors, corners); });
+  with_lattice(area.base, area.stride, map, [&](const auto& at) { generate(at, map.lattice(), factors, corners); });
 }
 
 }  // namespace pnv::texture

@@ -6,6 +6,7 @@
 
 #include "fractal_bands.h"
 #include "fractal_displacement.h"
+#include "fractal_walk.h"
 
 namespace pnv::texture {
 namespace {
@@ -18,62 +19,42 @@ struct AxesParams {
 };
 
 // Each pass reads only points of the passes before it and of its own line,
-// so its lines can be worked in bands (txr_run_pass keeps folded lines in
+// so its lines can be worked in bands (run_pass keeps folded lines in
 // order).
 template <class Lattice>
-void level(const Lattice& at, uint32_t n, uint32_t u, const TxrBoundedOffset& rows, const TxrBoundedOffset& columns,
-           const TxrBoundedOffset& centres) {
+void level(const Lattice& at, uint32_t n, uint32_t u, const BoundedOffset& rows, const BoundedOffset& columns,
+           const BoundedOffset& centres) {
   const uint32_t h = u / 2;
   const uint32_t cells = (n - 1) / u;
-  txr_run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      uint8_t* line = at.row(j * u);
-      for (uint32_t a = 0; a + u < n; a += u) {
-        line[at.column(a + h)] = rows.displace(txr_average2(line[at.column(a)], line[at.column(a + u)]), draws.next());
-      }
-    }
+  const GreyPoint along_rows(rows);
+  const GreyPoint along_columns(columns);
+  const GreyPoint centre(centres);
+  run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    walk_row_midpoints(at, n, u, begin, end, along_rows, draws);
   });
-  txr_run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t column = at.column(j * u);
-      for (uint32_t a = 0; a + u < n; a += u) {
-        at.row(a + h)[column] = columns.displace(txr_average2(at.row(a)[column], at.row(a + u)[column]), draws.next());
-      }
-    }
+  run_pass(at, n, 0, u, cells + 1, 0, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    walk_column_midpoints(at, n, u, begin, end, along_columns, draws);
   });
-  txr_run_pass(at, n, h, u, cells, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t a = j * u;
-      const uint8_t* top = at.row(a);
-      uint8_t* middle = at.row(a + h);
-      const uint8_t* bottom = at.row(a + u);
-      for (uint32_t b = 0; b + u < n; b += u) {
-        const uint32_t left = at.column(b);
-        const uint32_t centre = at.column(b + h);
-        const uint32_t right = at.column(b + u);
-        middle[centre] =
-            centres.displace(txr_average4(top[centre], middle[left], bottom[centre], middle[right]), draws.next());
-      }
-    }
+  run_pass(at, n, h, u, cells, h, cells, [&](uint32_t begin, uint32_t end, auto& draws) {
+    walk_inner_edges(at, n, u, h, h, begin, end, centre, draws);
   });
 }
 
 template <class Lattice>
-void generate(const TxrPlane& plane, const Lattice& at, const TxrLatticeMap& map, uint16_t detail,
-              const AxesParams& p) {
+void generate(const Plane& plane, const Lattice& at, const LatticeMap& map, uint16_t detail, const AxesParams& p) {
   const uint16_t n = map.lattice();
-  const uint16_t spacing = txr_start_spacing(n, txr_thousandths(detail));
+  const uint16_t spacing = txr_start_spacing(n, thousandths(detail));
   txr_seed_lattice(plane, n, spacing, map.map());
 
-  TxrRangePair pair1(p.bias1);
-  TxrRangePair pair2(p.bias2);
-  const double factor1 = txr_decay_factor(p.decay1);
-  const double factor2 = txr_decay_factor(p.decay2);
+  RangePair pair1(p.bias1);
+  RangePair pair2(p.bias2);
+  const double factor1 = decay_factor(p.decay1);
+  const double factor2 = decay_factor(p.decay2);
   for (uint32_t u = spacing; u > 1; u /= 2) {
-    const TxrBoundedOffset rows(pair1.down, pair1.up);
-    const TxrBoundedOffset columns(pair2.down, pair2.up);
-    const TxrBoundedOffset centres(txr_mean_extent(pair1.down_real, pair2.down_real),
-                                   txr_mean_extent(pair1.up_real, pair2.up_real));
+    const BoundedOffset rows(pair1.down, pair1.up);
+    const BoundedOffset columns(pair2.down, pair2.up);
+    const BoundedOffset centres(mean_extent(pair1.down_real, pair2.down_real),
+                                mean_extent(pair1.up_real, pair2.up_real));
     level(at, n, u, rows, columns, centres);
     pair1.shrink(factor1);
     pair2.shrink(factor2);
@@ -82,13 +63,13 @@ void generate(const TxrPlane& plane, const Lattice& at, const TxrLatticeMap& map
 
 }  // namespace
 
-void txr_fractal_axes(const TxrPlane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
+void txr_fractal_axes(const Plane& plane, uint16_t detail, uint16_t decay1, uint16_t decay2, uint16_t bias1,
                       uint16_t bias2) {
-  if (plane.side < 3 || !txr_lattice_fits(plane.side)) return;
-  const TxrLatticeMap map(plane.side);
+  if (plane.side < 3 || !lattice_fits(plane.side)) return;
+  const LatticeMap map(plane.side);
   if (!map.ok()) return;
   const AxesParams params{decay1, decay2, bias1, bias2};
-  txr_with_lattice(plane.base, plane.stride, map, [&](const auto& at) { generate(plane, at, map, detail, params); });
+  with_lattice(plane.base, plane.stride, map, [&](const auto& at) { generate(plane, at, map, detail, params); });
 }
 
 }  // namespace pnv::texture

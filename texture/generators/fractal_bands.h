@@ -23,7 +23,7 @@ namespace pnv::texture {
 // within `reach` of itself, may go to different bands: no fold of the index
 // map joins a line the one reaches with a line the other reaches.
 template <class Lattice>
-bool txr_may_split(const Lattice& at, uint32_t n, uint32_t line, uint32_t step, uint32_t reach) {
+bool may_split(const Lattice& at, uint32_t n, uint32_t line, uint32_t step, uint32_t reach) {
   const uint32_t next = line + step;
   const uint32_t lowest = next > reach + 1 ? next - reach - 1 : 0;
   for (uint32_t x = lowest; x <= line + reach; ++x)
@@ -35,19 +35,19 @@ bool txr_may_split(const Lattice& at, uint32_t n, uint32_t line, uint32_t step, 
 // ...: the first line index at or after count * p / parts that may start a
 // band. Bands end where the next one starts.
 template <class Lattice>
-uint32_t txr_band_start(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
-                        uint32_t parts, uint32_t p) {
+uint32_t band_start(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
+                    uint32_t parts, uint32_t p) {
   if (p == 0) return 0;
   if (p >= parts) return count;
   auto j = static_cast<uint32_t>(uint64_t{count} * p / parts);
-  while (j < count && !txr_may_split(at, n, first + (j - 1) * step, step, reach)) ++j;
+  while (j < count && !may_split(at, n, first + (j - 1) * step, step, reach)) ++j;
   return j;
 }
 
 // Hands out the draws of a buffer, one after another.
-class TxrDrawCursor {
+class DrawCursor {
  public:
-  explicit TxrDrawCursor(const uint16_t* next) : m_next(next) {}
+  explicit DrawCursor(const uint16_t* next) : m_next(next) {}
   uint16_t next() { return *m_next++; }
 
  private:
@@ -57,11 +57,11 @@ class TxrDrawCursor {
 // A displacement's draws taken in advance into a buffer: passes run in bands
 // over threads. Each pass consumes its draws from the buffer in order.
 template <class Lattice>
-class TxrBandedDraws {
+class BandedDraws {
   static constexpr uint64_t kPointUnits = 4;
 
  public:
-  TxrBandedDraws(const Lattice& at, uint32_t n, const uint16_t* draws) : m_at(at), m_n(n), m_next(draws) {}
+  BandedDraws(const Lattice& at, uint32_t n, const uint16_t* draws) : m_at(at), m_n(n), m_next(draws) {}
 
   // Lines first, first + step, ... (count of them), `per_line` draws each:
   // fn(first_index, end_index, cursor) for bands of line indices.
@@ -70,14 +70,14 @@ class TxrBandedDraws {
     const uint16_t* const base = m_next;
     m_next += uint64_t{count} * per_line;
     // A point costs a few times a pixel of the colour operations.
-    uint32_t parts = txr_band_count(kPointUnits * count * per_line, kTxrUnitsPerPart);
+    uint32_t parts = band_count(kPointUnits * count * per_line, kUnitsPerPart);
     if (parts > count) parts = count;
-    auto start_of = [&](uint32_t p) { return txr_band_start(m_at, m_n, first, step, count, reach, parts, p); };
-    txr_for_parts(parts, [&](uint32_t p) {
+    auto start_of = [&](uint32_t p) { return band_start(m_at, m_n, first, step, count, reach, parts, p); };
+    for_parts(parts, [&](uint32_t p) {
       const uint32_t begin = start_of(p);
       const uint32_t end = start_of(p + 1);
       if (begin >= end) return;
-      TxrDrawCursor cursor(base + uint64_t{begin} * per_line);
+      DrawCursor cursor(base + uint64_t{begin} * per_line);
       fn(begin, end, cursor);
     });
   }
@@ -85,7 +85,7 @@ class TxrBandedDraws {
   // A pass worked in order on this thread.
   template <class Fn>
   void serial(uint64_t draws, Fn&& fn) {
-    TxrDrawCursor cursor(m_next);
+    DrawCursor cursor(m_next);
     m_next += draws;
     fn(cursor);
   }
@@ -98,9 +98,9 @@ class TxrBandedDraws {
 
 // The same passes drawing straight from the thread's generator, in order on
 // this thread.
-class TxrSerialDraws {
+class SerialDraws {
  public:
-  explicit TxrSerialDraws(TxrRandomStream& stream) : m_stream(stream) {}
+  explicit SerialDraws(RandomStream& stream) : m_stream(stream) {}
 
   template <class Fn>
   void pass(uint32_t, uint32_t, uint32_t count, uint32_t, uint64_t, Fn&& fn) {
@@ -112,27 +112,27 @@ class TxrSerialDraws {
   }
 
  private:
-  TxrRandomStream& m_stream;
+  RandomStream& m_stream;
 };
 
 // Whether taking `count` draws at once would spread them over threads; when
 // not, drawing as the points are worked is faster.
-inline bool txr_draws_split(uint64_t count) { return txr_part_count(count, kTxrDrawsPerPart) > 1; }
+inline bool draws_split(uint64_t count) { return part_count(count, kDrawsPerPart) > 1; }
 
 // One pass with draws of its own: taken at once and worked in bands when the
 // pass is large and the buffer can be had, else drawn as it goes.
 template <class Lattice, class Fn>
-void txr_run_pass(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
-                  uint64_t per_line, Fn&& fn) {
+void run_pass(const Lattice& at, uint32_t n, uint32_t first, uint32_t step, uint32_t count, uint32_t reach,
+              uint64_t per_line, Fn&& fn) {
   const uint64_t draws = uint64_t{count} * per_line;
-  if (txr_draws_split(draws)) {
-    const TxrDrawBuffer buffer(draws);
+  if (draws_split(draws)) {
+    const DrawBuffer buffer(draws);
     if (buffer.ok()) {
-      TxrBandedDraws<Lattice>(at, n, buffer.data()).pass(first, step, count, reach, per_line, fn);
+      BandedDraws<Lattice>(at, n, buffer.data()).pass(first, step, count, reach, per_line, fn);
       return;
     }
   }
-  TxrRandomStream stream;
+  RandomStream stream;
   fn(0u, count, stream);
 }
 

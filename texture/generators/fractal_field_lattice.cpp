@@ -36,7 +36,7 @@ void txr_index_map(uint16_t* map, uint16_t lattice, uint16_t side) {
   for (uint32_t i = 0; i < lattice; ++i) map[i] = static_cast<uint16_t>((2u * i * real_span + span) / (2u * span));
 }
 
-TxrLatticeMap::TxrLatticeMap(uint16_t side) : m_lattice(txr_lattice_size(side)) {
+LatticeMap::LatticeMap(uint16_t side) : m_lattice(txr_lattice_size(side)) {
   if (side == m_lattice) {
     m_ok = true;
     return;
@@ -54,6 +54,6 @@ TxrLatticeMap::TxrLatticeMap(uint16_t side) : m_lattice(txr_lattice_size(side)) 
   m_ok = true;
 }
 
-TxrLatticeMap::~TxrLatticeMap() { txr_free_block(&m_handle); }
+LatticeMap::~LatticeMap() { txr_free_block(&m_handle); }
 
 }  // namespace pnv::texture

@@ -15,10 +15,10 @@ namespace {
 template <class Lattice>
 void seed_folded(const Lattice& at, uint32_t n, uint32_t spacing) {
   const uint16_t first_draw = txr_random();
-  at.at(0, 0)[0] = txr_random_byte();
+  at.at(0, 0)[0] = random_byte();
   for (uint32_t e = 2 * (n - 1); e > spacing; e /= 2) {
     const uint32_t h = e / 2;
-    for (uint32_t m = h; m < n; m += e) at.at(0, m)[0] = txr_random_byte();
+    for (uint32_t m = h; m < n; m += e) at.at(0, m)[0] = random_byte();
   }
   txr_seed(first_draw);
 }
@@ -26,13 +26,13 @@ void seed_folded(const Lattice& at, uint32_t n, uint32_t spacing) {
 template <class Lattice>
 void displace(const Lattice& at, uint32_t n, uint32_t spacing, uint16_t decay, uint16_t bias) {
   uint8_t* const line = at.row(0);
-  TxrRangePair range(bias);
-  const double factor = txr_decay_factor(decay);
+  RangePair range(bias);
+  const double factor = decay_factor(decay);
   for (uint32_t u = spacing; u > 1; u /= 2) {
     const uint32_t h = u / 2;
-    const TxrBoundedOffset offset(range.down, range.up);
+    const BoundedOffset offset(range.down, range.up);
     for (uint32_t a = 0; a + u < n; a += u) {
-      line[at.column(a + h)] = offset.displace(txr_average2(line[at.column(a)], line[at.column(a + u)]));
+      line[at.column(a + h)] = offset.displace(average2(line[at.column(a)], line[at.column(a + u)]));
     }
     range.shrink(factor);
   }
@@ -41,15 +41,15 @@ void displace(const Lattice& at, uint32_t n, uint32_t spacing, uint16_t decay, u
 }  // namespace
 
 void txr_fractal_line(uint8_t* line, uint16_t count, uint16_t detail, uint16_t decay, uint16_t bias) {
-  if (count < 3 || !txr_lattice_fits(count)) return;
-  const TxrLatticeMap map(count);
+  if (count < 3 || !lattice_fits(count)) return;
+  const LatticeMap map(count);
   if (!map.ok()) return;
   const uint16_t n = map.lattice();
-  const uint16_t spacing = txr_start_spacing(n, txr_thousandths(detail));
-  txr_with_lattice(line, 0, map, [&](const auto& at) {
+  const uint16_t spacing = txr_start_spacing(n, thousandths(detail));
+  with_lattice(line, 0, map, [&](const auto& at) {
     if (map.map() == nullptr) {
       // Stride 0 lays every row of the square seeding onto the one line.
-      txr_seed_lattice(TxrPlane{line, 0, count}, n, spacing, nullptr);
+      txr_seed_lattice(Plane{line, 0, count}, n, spacing, nullptr);
     } else {
       seed_folded(at, n, spacing);
     }

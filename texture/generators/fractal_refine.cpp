@@ -78,17 +78,17 @@ constexpr uint32_t kMaxBands = 256;
 template <class Lattice>
 void level(const Lattice& at, uint32_t n, uint16_t stride, uint32_t u, int32_t k) {
   const uint32_t rows = (n - 1) / u + 1;
-  uint32_t parts = txr_band_count(3 * uint64_t{rows} * rows, kTxrUnitsPerPart);
+  uint32_t parts = band_count(3 * uint64_t{rows} * rows, kUnitsPerPart);
   if (parts > rows) parts = rows;
   if (parts > kMaxBands) parts = kMaxBands;
   std::unique_ptr<uint8_t[]> below(parts > 1 ? new (std::nothrow) uint8_t[size_t{parts} * stride] : nullptr);
   if (!below) return level_rows(at, n, u, k, 0, rows, nullptr);
   std::array<uint32_t, kMaxBands + 1> starts;
-  for (uint32_t p = 0; p <= parts; ++p) starts[p] = txr_band_start(at, n, 0, u, rows, u, parts, p);
+  for (uint32_t p = 0; p <= parts; ++p) starts[p] = band_start(at, n, 0, u, rows, u, parts, p);
   for (uint32_t p = 0; p + 1 < parts; ++p) {
     if (starts[p + 1] < rows) std::memcpy(below.get() + size_t{p} * stride, at.row(starts[p + 1] * u), stride);
   }
-  txr_for_parts(parts, [&](uint32_t p) {
+  for_parts(parts, [&](uint32_t p) {
     if (starts[p] >= starts[p + 1]) return;
     const bool last = p + 1 == parts || starts[p + 1] >= rows;
     level_rows(at, n, u, k, starts[p], starts[p + 1], last ? nullptr : below.get() + size_t{p} * stride);
@@ -106,12 +106,11 @@ void refine(const Lattice& at, uint32_t n, uint16_t stride, uint16_t weight) {
 
 }  // namespace
 
-void txr_fractal_refine(const TxrPlane& area, uint16_t weight) {
-  if (area.side < 3 || !txr_lattice_fits(area.side)) return;
-  const TxrLatticeMap map(area.side);
+void txr_fractal_refine(const Plane& area, uint16_t weight) {
+  if (area.side < 3 || !lattice_fits(area.side)) return;
+  const LatticeMap map(area.side);
   if (!map.ok()) return;
-  txr_with_lattice(area.base, area.stride, map,
-                   [&](const auto& at) { refine(at, map.lattice(), area.stride, weight); });
+  with_lattice(area.base, area.stride, map, [&](const auto& at) { refine(at, map.lattice(), area.stride, weight); });
 }
 
 }  // namespace pnv::texture

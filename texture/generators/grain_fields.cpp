@@ -65,7 +65,7 @@ constexpr uint64_t kGroupDraws = uint64_t{1} << 23;
 class GroupedDraws {
  public:
   GroupedDraws(uint64_t per_group, uint64_t total, uint32_t fill_parts)
-      : m_origin(txr_random_state()),
+      : m_origin(random_state()),
         m_total(total),
         m_per_group(per_group),
         m_fill_parts(fill_parts),
@@ -83,9 +83,9 @@ class GroupedDraws {
     for (uint64_t first = 0; first < m_total; first += m_per_group) {
       const uint64_t next = first + m_per_group;
       const uint32_t fill_parts = next < m_total ? m_fill_parts : 0;
-      txr_for_parts(1 + fill_parts, [&](uint32_t part) {
+      for_parts(1 + fill_parts, [&](uint32_t part) {
         if (part == 0) {
-          TxrDrawCursor cursor(m_current.get());
+          DrawCursor cursor(m_current.get());
           derive(cursor);
         } else {
           fill_part(m_next.get(), next, part - 1, fill_parts);
@@ -93,14 +93,14 @@ class GroupedDraws {
       });
       std::swap(m_current, m_next);
     }
-    txr_set_random_state(m_after);
+    set_random_state(m_after);
   }
 
  private:
   uint64_t group_size(uint64_t first) const { return m_total - first < m_per_group ? m_total - first : m_per_group; }
 
   void fill(uint16_t* out, uint64_t first) {
-    txr_for_parts(m_fill_parts, [&](uint32_t part) { fill_part(out, first, part, m_fill_parts); });
+    for_parts(m_fill_parts, [&](uint32_t part) { fill_part(out, first, part, m_fill_parts); });
   }
 
   // Part `part` of `parts` of the group starting at draw `first`.
@@ -108,12 +108,12 @@ class GroupedDraws {
     const uint64_t size = group_size(first);
     const uint64_t begin = size * part / parts;
     const uint64_t end = size * (part + 1) / parts;
-    const TxrRandomState after = txr_draw_range(m_origin, first + begin, out + begin, end - begin);
+    const RandomState after = draw_range(m_origin, first + begin, out + begin, end - begin);
     if (first + end == m_total) m_after = after;
   }
 
-  TxrRandomState m_origin;
-  TxrRandomState m_after;
+  RandomState m_origin;
+  RandomState m_after;
   uint64_t m_total;
   uint64_t m_per_group;
   uint32_t m_fill_parts;
@@ -127,13 +127,13 @@ template <typename LineOf>
 bool derive_grouped(LineOf& line, uint32_t lines, uint32_t length) {
   const uint64_t per_line = 3 * uint64_t{length} - 2;
   const uint64_t total = per_line * (lines - 1);
-  const uint32_t threads = txr_part_count(total, kTxrDrawsPerPart);
+  const uint32_t threads = part_count(total, kDrawsPerPart);
   if (threads <= 2) return false;
   const uint64_t group_lines = kGroupDraws / per_line > 0 ? kGroupDraws / per_line : 1;
   GroupedDraws draws(group_lines * per_line, total, threads - 1);
   if (!draws.ok()) return false;
   uint32_t k = lines - 1;
-  draws.run([&](TxrDrawCursor& cursor) {
+  draws.run([&](DrawCursor& cursor) {
     Jitter j(cursor);
     for (uint64_t m = 0; m < group_lines && k >= 1; ++m, --k) derive(line(k), line(k - 1), length, j);
   });
@@ -146,14 +146,14 @@ bool derive_grouped(LineOf& line, uint32_t lines, uint32_t length) {
 template <typename LineOf>
 void grain(LineOf line, uint32_t lines, uint32_t length) {
   {
-    TxrRandomStream draws;
+    RandomStream draws;
     Jitter j(draws);
     const Line edge = line(lines - 1);
     edge[length - 1] = static_cast<uint8_t>(draws.next() % 256);
     for (uint32_t i = length - 1; i >= 1; --i) edge[i - 1] = j.walk_step(edge[i]);
   }
   if (derive_grouped(line, lines, length)) return;
-  TxrRandomStream draws;
+  RandomStream draws;
   Jitter j(draws);
   for (uint32_t k = lines - 1; k >= 1; --k) derive(line(k), line(k - 1), length, j);
 }
@@ -164,8 +164,8 @@ void grain(LineOf line, uint32_t lines, uint32_t length) {
 // into place afterwards, in tiles and in bands of rows over threads.
 constexpr uint32_t kTile = 64;
 
-void copy_columns_back(const TxrArea& area, const uint8_t* columns) {
-  txr_for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
+void copy_columns_back(const Area& area, const uint8_t* columns) {
+  for_row_bands(area.rows, area.width, [&](uint32_t first, uint32_t end) {
     for (uint32_t c0 = 0; c0 < area.width; c0 += kTile) {
       const uint32_t c1 = area.width - c0 < kTile ? area.width : c0 + kTile;
       for (uint32_t r = first; r < end; ++r) {
@@ -176,8 +176,8 @@ void copy_columns_back(const TxrArea& area, const uint8_t* columns) {
   });
 }
 
-bool grain_columns_transposed(const TxrArea& area) {
-  if (txr_part_count(uint64_t{area.width} * area.rows, kTxrUnitsPerPart) <= 1) return false;
+bool grain_columns_transposed(const Area& area) {
+  if (part_count(uint64_t{area.width} * area.rows, kUnitsPerPart) <= 1) return false;
   const std::unique_ptr<uint8_t[]> columns(new (std::nothrow) uint8_t[size_t{area.width} * area.rows]);
   if (!columns) return false;
   grain([&](uint32_t c) { return Line{columns.get() + size_t{c} * area.rows, 1}; }, area.width, area.rows);
@@ -187,14 +187,14 @@ bool grain_columns_transposed(const TxrArea& area) {
 
 }  // namespace
 
-void txr_grain_columns(const TxrArea& area) {
+void txr_grain_columns(const Area& area) {
   if (area.width == 0 || area.rows < 2) return;
   // Lines are columns, elements run down the rows.
   if (grain_columns_transposed(area)) return;
   grain([&](uint32_t c) { return Line{area.pixel(0, c), area.stride}; }, area.width, area.rows);
 }
 
-void txr_grain_rows(const TxrArea& area) {
+void txr_grain_rows(const Area& area) {
   if (area.rows == 0 || area.width < 2) return;
   grain([&](uint32_t r) { return Line{area.pixel(r, 0), 3}; }, area.rows, area.width);
 }

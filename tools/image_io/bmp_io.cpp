@@ -88,10 +88,13 @@ Status write_bmp(const std::filesystem::path& path, const DibPixels& pixels) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return {path.string() + ": cannot open for writing"};
   file.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  // Row by row, so that a source stride wider than the file's own is
-  // narrowed and the padding written as zero.
+  // Rows without padding that follow each other in the source go out in one
+  // write; otherwise row by row, so that a source stride wider than the
+  // file's own is narrowed and the padding written as zero.
   const char padding[4] = {};
-  for (uint32_t row = 0; row < pixels.height && file; ++row) {
+  if (pixels.stride == pixel_bytes && row_bytes == pixel_bytes)
+    file.write(reinterpret_cast<const char*>(pixels.data), static_cast<std::streamsize>(image_size));
+  for (uint32_t row = 0; row < pixels.height && file && row_bytes != pixel_bytes; ++row) {
     file.write(reinterpret_cast<const char*>(pixels.data + row * pixels.stride),
                static_cast<std::streamsize>(pixel_bytes));
     file.write(padding, static_cast<std::streamsize>(row_bytes - pixel_bytes));

@@ -55,9 +55,9 @@ int run_gallery(const std::filesystem::path& dir, std::ostream& out, std::ostrea
 
     SheetTile tile{label_of(style), std::nullopt};
     const Rendered rendered = render_texture(job);
-    if (rendered.status != RenderStatus::ok) {
+    if (rendered.status != RenderStatus::kOk) {
       err << "pnvtxr: " << rendered.message << '\n';
-      status = std::max(status, rendered.status == RenderStatus::engine_failed ? kExitEngineFailed : kExitFailure);
+      status = std::max(status, rendered.status == RenderStatus::kEngineFailed ? kExitEngineFailed : kExitFailure);
       tiles.push_back(std::move(tile));
       continue;
     }

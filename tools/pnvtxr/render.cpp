@@ -21,16 +21,20 @@ void write_header(uint8_t* block, const RenderJob& job) {
   std::memcpy(block, &h, sizeof h);
 }
 
+// A zero-filled block comes zeroed from the allocator: its pages are first
+// touched by the engine, on all its threads, rather than by a fill pass here.
 GlobalBlock make_block(const RenderJob& job) {
   const uint32_t size = block_size(job.size, job.clr_used);
   if (size == 0) return {};
-  GlobalBlock block(GlobalAlloc(GMEM_MOVEABLE, size));
+  GlobalBlock block(GlobalAlloc(job.fill == 0 ? GMEM_MOVEABLE | GMEM_ZEROINIT : GMEM_MOVEABLE, size));
   LockedBlock lock(block.get());
   if (!lock.ok()) return {};
   const uint32_t offset = pixel_offset(job.clr_used);
   write_header(lock.data(), job);
-  std::memset(lock.data() + sizeof(BITMAPINFOHEADER), 0, offset - sizeof(BITMAPINFOHEADER));
-  std::memset(lock.data() + offset, job.fill, size - offset);
+  if (job.fill != 0) {
+    std::memset(lock.data() + sizeof(BITMAPINFOHEADER), 0, offset - sizeof(BITMAPINFOHEADER));
+    std::memset(lock.data() + offset, job.fill, size - offset);
+  }
   return block;
 }
 
@@ -52,19 +56,19 @@ Rendered render_texture(const RenderJob& job) {
   Rendered out;
   out.block = make_block(job);
   if (!out.block.get()) {
-    out.status = RenderStatus::no_memory;
+    out.status = RenderStatus::kNoMemory;
     out.message = describe(job) + ": cannot allocate the bitmap block";
     return out;
   }
   if (TXR_ENGINEPROC(out.block.variable(), &job.params) != 1) {
-    out.status = RenderStatus::engine_failed;
+    out.status = RenderStatus::kEngineFailed;
     out.message = describe(job) + ": the engine returned 0";
     return out;
   }
   // The engine reports success; still, nothing is read past what it handed back.
   LockedBlock lock(out.block.get());
   if (!lock.ok() || lock.bytes().size() < block_size(job.size, job.clr_used)) {
-    out.status = RenderStatus::bad_block;
+    out.status = RenderStatus::kBadBlock;
     out.message = describe(job) + ": the engine returned 1 but left no complete bitmap block";
   }
   return out;

@@ -18,10 +18,10 @@ struct RenderJob {
   uint8_t fill = 0;
 };
 
-enum class RenderStatus { ok, no_memory, engine_failed, bad_block };
+enum class RenderStatus { kOk, kNoMemory, kEngineFailed, kBadBlock };
 
 struct Rendered {
-  RenderStatus status = RenderStatus::ok;
+  RenderStatus status = RenderStatus::kOk;
   std::string message;  // one line when not ok
   GlobalBlock block;    // as the engine left it (may be none after a failure)
 };

@@ -132,9 +132,9 @@ class Parser {
   void set_output(const std::string& value) {
     const std::string ext = lower(std::filesystem::path(value).extension().string());
     if (ext == ".png") {
-      m_options.kind = OutputKind::png;
+      m_options.kind = OutputKind::kPng;
     } else if (ext == ".bmp") {
-      m_options.kind = OutputKind::bmp;
+      m_options.kind = OutputKind::kBmp;
     } else {
       return fail("-o " + value + ": the file name must end in .png or .bmp");
     }
@@ -150,7 +150,7 @@ class Parser {
     if (!m_have_style) return fail("--style: missing (the style number is required)");
     if (m_options.size.width == 0) return fail("--size: missing (e.g. --size 256x256)");
     if (!m_have_output) return fail("-o: missing (the output file, .png or .bmp)");
-    if (m_options.block && m_options.kind != OutputKind::bmp)
+    if (m_options.block && m_options.kind != OutputKind::kBmp)
       return fail("--block: the block is written as a BMP file; -o must end in .bmp");
     if (block_size(m_options.size, m_options.clr_used) == 0)
       return fail("--size " + std::to_string(m_options.size.width) + "x" + std::to_string(m_options.size.height) +

@@ -12,7 +12,7 @@
 
 namespace pnv::tool {
 
-enum class OutputKind { png, bmp };
+enum class OutputKind { kPng, kBmp };
 
 struct RenderOptions {
   ParamRequest params;
@@ -21,7 +21,7 @@ struct RenderOptions {
   uint8_t fill = 0;       // every pixel-area byte before the call
   bool block = false;     // write the block as the engine left it
   std::filesystem::path output;
-  OutputKind kind = OutputKind::png;
+  OutputKind kind = OutputKind::kPng;
 };
 
 struct RenderParse {

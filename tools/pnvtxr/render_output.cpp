@@ -27,8 +27,8 @@ pnv::image_io::Status write_render_output(const Rendered& rendered, const Render
     return pnv::image_io::write_bmp_block(options.output, lock.bytes(), static_cast<uint32_t>(offset));
   }
   const auto pixels = pixel_view(lock, job);
-  return options.kind == OutputKind::png ? pnv::image_io::write_png(options.output, pixels)
-                                         : pnv::image_io::write_bmp(options.output, pixels);
+  return options.kind == OutputKind::kPng ? pnv::image_io::write_png(options.output, pixels)
+                                          : pnv::image_io::write_bmp(options.output, pixels);
 }
 
 }  // namespace pnv::tool

@@ -135,3 +135,26 @@ TEST_F(LoadBitmapTest, BlackAndWhitePicturesLoadMonochrome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each C++ allocation of a load failed in turn: the load fails or finishes,
+// and the resource it loaded goes back either way.
+TEST_F(LoadBitmapTest, AFailingAllocatorLeavesNoResourceLoaded) {
+  const std::vector<BYTE> dib = packed_dib();
+  const PNV_RESOURCE_ENTRY entries[] = {{{nullptr, 2}, {nullptr, 7}, 0, static_cast<DWORD>(dib.size()), dib.data()}};
+  const PNV_RESOURCE_TABLE table{1, entries};
+  const HINSTANCE module = PnvRegisterModule("bitmapfaults", &table);
+  ASSERT_NE(module, 0);
+  const DWORD handles_before = PnvGlobalHandleCount();
+  for (DWORD nth = 1; nth < 40; ++nth) {
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    HBITMAP bitmap = LoadBitmap(module, MAKEINTRESOURCE(7));
+    PnvFaultDisarm();
+    if (bitmap != 0) DeleteObject(bitmap);
+    EXPECT_EQ(PnvGlobalHandleCount(), handles_before) << "allocation " << nth;
+  }
+  PnvUnregisterModule(module);
+}
+
+}  // namespace

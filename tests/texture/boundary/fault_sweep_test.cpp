@@ -16,6 +16,7 @@
 #include "style_catalog.h"
 #include "style_render.h"
 #include "testsupport.h"
+#include "user.h"
 
 namespace pnv::test {
 namespace {
@@ -121,15 +122,19 @@ Outcome outcome_from(const Steps& steps, size_t first, bool persistent) {
 
 struct BoxLog {
   int count = 0;
+  HWND owner = 0;
   std::string text;
   std::string caption;
+  UINT style = 0;
 };
 
 INT16 record_box(void* context, HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   auto* log = static_cast<BoxLog*>(context);
   ++log->count;
+  log->owner = owner;
   log->text = text;
   log->caption = caption;
+  log->style = style;
   return 0;
 }
 
@@ -178,6 +183,9 @@ TEST_F(FaultSweep, EveryFailingOperationOfEveryStyleEndsInItsDocumentedState) {
           if (boxes.count > 0) {
             EXPECT_EQ(boxes.text, "Memory Band Allocation Error") << what;
             EXPECT_EQ(boxes.caption, "Texture Fill") << what;
+            EXPECT_EQ(boxes.owner, 0) << what;
+            EXPECT_EQ(boxes.style & MB_ICONMASK, UINT{MB_ICONINFORMATION}) << what;
+            EXPECT_EQ(boxes.style & MB_TYPEMASK, UINT{MB_OK}) << what;
           }
           const Effect effect = expected.fatal ? expected.fatal->effect : Effect::kSkip;
           EXPECT_EQ(result, expected.fatal ? 0 : 1) << what;

@@ -3,29 +3,17 @@
 #include <cstring>
 #include <fstream>
 
+#include "bitmap_block.h"
 #include "kernel.h"
 #include "style_catalog.h"
 
 namespace pnv::test {
 
-DWORD row_stride(DWORD width) { return 4 * ((24 * width + 31) / 32); }
+DWORD row_stride(DWORD width) { return texture_row_stride(width); }
 
 HGLOBAL make_bitmap_block(LONG width, LONG height, DWORD clr_used, WORD bits) {
-  const DWORD rows = height > 0 ? static_cast<DWORD>(height) : 1;
-  const DWORD size = kHeaderBytes + 4 * clr_used + row_stride(width > 0 ? static_cast<DWORD>(width) : 1) * rows;
-  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, size);
-  auto* p = static_cast<uint8_t*>(GlobalLock(h));
-  for (DWORD i = 0; i < size; ++i) p[i] = static_cast<uint8_t>(i * 7 + 3);
-  BITMAPINFOHEADER hdr{};
-  hdr.biSize = kHeaderBytes;
-  hdr.biWidth = width;
-  hdr.biHeight = height;
-  hdr.biPlanes = 1;
-  hdr.biBitCount = bits;
-  hdr.biClrUsed = clr_used;
-  std::memcpy(p, &hdr, sizeof hdr);
-  GlobalUnlock(h);
-  return h;
+  return make_texture_block(width, height, clr_used, bits, GMEM_MOVEABLE,
+                            [](DWORD k) { return static_cast<uint8_t>(k * 7 + 3); });
 }
 
 std::vector<uint8_t> block_bytes(HGLOBAL block) {

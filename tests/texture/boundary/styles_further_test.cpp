@@ -7,6 +7,7 @@
 #include "kernel.h"
 #include "leak_check.h"
 #include "pnvtxr.h"
+#include "sha256.h"
 #include "style_catalog.h"
 #include "style_render.h"
 #include "testsupport.h"
@@ -98,6 +99,22 @@ TEST_F(FurtherStyles, CappedWordsCountAsOneHundred) {
 // Density 0 leaves the background; on a bitmap large enough that the stroke
 // count no longer fits 16 bits, full density still draws strokes (the count
 // stops at 65535 instead of wrapping round to none).
+// Strokes far longer than the bitmap is wide: most of every walk and its
+// branches lies outside, and only the draws of the parts that cannot come
+// back are taken, never the points. The bytes are those of walking every
+// point (hash of the pixel rows, from a build that walked them all).
+TEST_F(FurtherStyles, BranchesLongerThanTheBitmapDrawWhatWalkingEveryPointDraws) {
+  TXR_PARAMS params = default_params(10);
+  params.w[2] = 100;   // 600 strokes on 80 x 60
+  params.w[3] = 3000;  // every one 3000 steps
+  params.w[4] = 3000;
+  const Rendered r = render(params, 80, 60);
+  ASSERT_EQ(r.result, 1);
+  ASSERT_EQ(r.block.size(), kHeaderBytes + row_stride(80) * 60);
+  EXPECT_EQ(sha256_hex(r.block.data() + kHeaderBytes, r.block.size() - kHeaderBytes),
+            "5201bada51ccfc08c95e4365418c47889464219e07e3d6f192e943713f4c0e11");
+}
+
 TEST_F(FurtherStyles, StrokeDensityFromNoneToMoreThanSixteenBitsCanCount) {
   for (const WORD style : {7, 10, 23}) {
     TXR_PARAMS none = default_params(style);

@@ -26,7 +26,7 @@ struct Picture {
       for (int c = 0; c < w; ++c)
         for (int b = 0; b < 3; ++b) bytes[r * stride + 3 * c + b] = fill(r, c, b);
   }
-  TxrArea area() { return TxrArea{bytes.data(), stride, width, rows}; }
+  Area area() { return Area{bytes.data(), stride, width, rows}; }
   uint8_t at(int r, int c, int b) const { return bytes[r * stride + 3 * c + b]; }
   // Byte b of every pixel, row by row.
   std::vector<std::vector<int>> plane(int b) const {
@@ -73,14 +73,14 @@ TEST_F(BandedFilters, ThresholdOfAUniformPictureDependsOnTheNeighboursInside) {
   // Dark: the weights sum to 16 inside, 12 on an edge and 9 in a corner while
   // the divisor is 9, 6 or 4. Bright: the sum is negative, which gives 255.
   Picture dark(5, 4, [](int, int, int) { return uint8_t{100}; });
-  txr_threshold_filter(dark.area(), kTxrBinomialKernel, 127, 127, 127);
+  txr_threshold_filter(dark.area(), kBinomialKernel, 127, 127, 127);
   const Plane expected{
       {225, 200, 200, 200, 225}, {200, 177, 177, 177, 200}, {200, 177, 177, 177, 200}, {225, 200, 200, 200, 225}};
   for (int b = 0; b < 3; ++b) EXPECT_EQ(dark.plane(b), expected) << "byte " << b;
   EXPECT_TRUE(dark.padding_kept());
 
   Picture bright(5, 4, [](int, int, int) { return uint8_t{200}; });
-  txr_threshold_filter(bright.area(), kTxrBinomialKernel, 127, 127, 127);
+  txr_threshold_filter(bright.area(), kBinomialKernel, 127, 127, 127);
   for (int b = 0; b < 3; ++b) EXPECT_EQ(bright.plane(b), uniform(4, 5, 255)) << "byte " << b;
   EXPECT_TRUE(m_boxes.empty());
 }
@@ -89,7 +89,7 @@ TEST_F(BandedFilters, ThresholdReadsOnlyUnfilteredRows) {
   // Rows of 10, 20, 30, 40: a row computed from an already filtered row above
   // would come out brighter (row 1 inside: 320 / 9 = 35, not 42).
   Picture picture(5, 4, [](int r, int, int) { return static_cast<uint8_t>(10 * (r + 1)); });
-  txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
+  txr_threshold_filter(picture.area(), kBinomialKernel, 127, 127, 127);
   const Plane expected{{30, 26, 26, 26, 30}, {40, 35, 35, 35, 40}, {60, 53, 53, 53, 60}, {82, 73, 73, 73, 82}};
   for (int b = 0; b < 3; ++b) EXPECT_EQ(picture.plane(b), expected) << "byte " << b;
 }
@@ -99,7 +99,7 @@ TEST_F(BandedFilters, ThresholdsApplyToTheirOwnChannels) {
   // blue 127: only red counts as bright.
   const std::array<uint8_t, 3> bgr{100, 60, 50};
   Picture picture(4, 3, [&](int, int, int b) { return bgr[b]; });
-  txr_threshold_filter(picture.area(), kTxrBinomialKernel, 40, 127, 127);
+  txr_threshold_filter(picture.area(), kBinomialKernel, 40, 127, 127);
   EXPECT_EQ(picture.at(1, 1, 0), 177);
   EXPECT_EQ(picture.at(1, 1, 1), 60 * 16 / 9);
   EXPECT_EQ(picture.at(1, 1, 2), 255);
@@ -165,15 +165,16 @@ TEST_F(BandedFilters, PicturesUnderThreeByThreeAreLeftAlone) {
   for (const auto& [w, h] : sizes) {
     Picture picture(w, h, [](int r, int c, int b) { return static_cast<uint8_t>(r * 50 + c * 20 + b); });
     const std::vector<uint8_t> before = picture.bytes;
-    txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
-    txr_relief(picture.area(), 10, 20, 50);
+    EXPECT_TRUE(txr_threshold_filter(picture.area(), kBinomialKernel, 127, 127, 127));
+    EXPECT_TRUE(txr_relief(picture.area(), 10, 20, 50));
     EXPECT_EQ(picture.bytes, before) << w << "x" << h;
   }
   EXPECT_TRUE(m_boxes.empty());
   EXPECT_EQ(PnvFaultCount(PNV_FAULT_GLOBAL), 0u);
 }
 
-TEST_F(BandedFilters, MissingBandLeavesThePictureAndSaysSo) {
+// The filter tells its caller; the style shows the box (see the fault sweep).
+TEST_F(BandedFilters, MissingBandLeavesThePictureAndReportsIt) {
   struct Case {
     unsigned kind;
     bool relief;
@@ -185,25 +186,18 @@ TEST_F(BandedFilters, MissingBandLeavesThePictureAndSaysSo) {
       /* 3 */ {PNV_FAULT_LOCK, true},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
-    m_boxes.clear();
     Picture picture(6, 4, [](int r, int c, int b) { return static_cast<uint8_t>(r * 40 + c * 9 + b); });
     const std::vector<uint8_t> before = picture.bytes;
     const DWORD handles = PnvGlobalHandleCount();
     PnvFaultArm(cases[i].kind, 1, FALSE);
-    if (cases[i].relief)
-      txr_relief(picture.area(), 0, 0, 50);
-    else
-      txr_threshold_filter(picture.area(), kTxrBinomialKernel, 127, 127, 127);
+    const bool filtered = cases[i].relief ? txr_relief(picture.area(), 0, 0, 50)
+                                          : txr_threshold_filter(picture.area(), kBinomialKernel, 127, 127, 127);
     PnvFaultDisarm();
+    EXPECT_FALSE(filtered) << "case " << i;
     EXPECT_EQ(picture.bytes, before) << "case " << i;
     EXPECT_EQ(PnvGlobalHandleCount(), handles) << "case " << i;
-    ASSERT_EQ(m_boxes.size(), 1u) << "case " << i;
-    EXPECT_EQ(m_boxes[0].owner, 0);
-    EXPECT_EQ(m_boxes[0].text, "Memory Band Allocation Error");
-    EXPECT_EQ(m_boxes[0].caption, "Texture Fill");
-    EXPECT_EQ(m_boxes[0].style & MB_ICONMASK, UINT{MB_ICONINFORMATION});
-    EXPECT_EQ(m_boxes[0].style & MB_TYPEMASK, UINT{MB_OK});
   }
+  EXPECT_TRUE(m_boxes.empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace pnv::texture::test {
 namespace {
 
 // Twelve distinct corner bytes: corners (0,0), (0,S-1), (S-1,S-1), (S-1,0).
-constexpr TxrCornerColours kCorners = {10, 20, 30, 200, 150, 100, 90, 250, 5, 60, 70, 240};
+constexpr CornerColours kCorners = {10, 20, 30, 200, 150, 100, 90, 250, 5, 60, 70, 240};
 
 class CornerFractal : public pnv::test::LeakCheckedTest {};
 
@@ -56,8 +56,8 @@ TEST_F(CornerFractal, ThreeByThreeComputesRowsThenColumnsThenTheCentre) {
 
 TEST_F(CornerFractal, EachFactorScalesItsOwnChannelAndDirection) {
   struct Case {
-    TxrCornerFactors factors;  // red, green, blue down; red, green, blue up
-    std::array<int, 3> down;   // second-level extents: trunc(255 x factor / 1000)
+    CornerFactors factors;    // red, green, blue down; red, green, blue up
+    std::array<int, 3> down;  // second-level extents: trunc(255 x factor / 1000)
     std::array<int, 3> up;
   };
   const Case cases[] = {

@@ -27,21 +27,21 @@ struct Result {
 
 // A square of `side` pixels, stride one pixel longer than the row, in a
 // pattern so that unwritten bytes differ between runs that go wrong.
-Result render(uint16_t side, uint16_t seed, bool one_thread, const std::function<void(const TxrPlane&)>& generate) {
+Result render(uint16_t side, uint16_t seed, bool one_thread, const std::function<void(const Plane&)>& generate) {
   const auto stride = static_cast<uint16_t>(3 * side + 3);
   Result r{std::vector<uint8_t>(size_t{stride} * side), 0};
   for (size_t i = 0; i < r.bytes.size(); ++i) r.bytes[i] = static_cast<uint8_t>(i * 29 + 3);
   txr_seed(seed);
   {
-    std::optional<TxrOneThreadScope> alone;
+    std::optional<OneThreadScope> alone;
     if (one_thread) alone.emplace();
-    generate(TxrPlane{r.bytes.data(), stride, side});
+    generate(Plane{r.bytes.data(), stride, side});
   }
   r.next_draw = txr_random();
   return r;
 }
 
-void expect_same_in_bands(const char* what, const std::function<void(const TxrPlane&)>& generate) {
+void expect_same_in_bands(const char* what, const std::function<void(const Plane&)>& generate) {
   const uint16_t sides[] = {/* 0 */ 2049, /* 1 */ 2048, /* 2 */ 1500};
   for (size_t i = 0; i < std::size(sides); ++i) {
     const auto seed = static_cast<uint16_t>(77 + i);
@@ -53,27 +53,27 @@ void expect_same_in_bands(const char* what, const std::function<void(const TxrPl
 }
 
 TEST(FractalBands, SquareFieldMatchesTheWalkOnOneThread) {
-  expect_same_in_bands("full detail", [](const TxrPlane& p) { txr_fractal_field(p, 1000, 500, 500, 500, 500); });
-  expect_same_in_bands("coarse seeding", [](const TxrPlane& p) { txr_fractal_field(p, 400, 200, 800, 100, 900); });
+  expect_same_in_bands("full detail", [](const Plane& p) { txr_fractal_field(p, 1000, 500, 500, 500, 500); });
+  expect_same_in_bands("coarse seeding", [](const Plane& p) { txr_fractal_field(p, 400, 200, 800, 100, 900); });
 }
 
 TEST(FractalBands, ThreeChannelFieldMatchesTheWalkOnOneThread) {
-  const TxrFieldSet red{500, 500, 500, 500}, green{200, 700, 300, 800}, blue{900, 100, 1000, 0};
-  expect_same_in_bands("three channels", [&](const TxrPlane& p) { txr_fractal_rgb(p, 1000, red, green, blue); });
+  const FieldSet red{500, 500, 500, 500}, green{200, 700, 300, 800}, blue{900, 100, 1000, 0};
+  expect_same_in_bands("three channels", [&](const Plane& p) { txr_fractal_rgb(p, 1000, red, green, blue); });
 }
 
 TEST(FractalBands, AxisWiseFieldMatchesTheWalkOnOneThread) {
-  expect_same_in_bands("axes", [](const TxrPlane& p) { txr_fractal_axes(p, 1000, 300, 700, 400, 600); });
+  expect_same_in_bands("axes", [](const Plane& p) { txr_fractal_axes(p, 1000, 300, 700, 400, 600); });
 }
 
 TEST(FractalBands, GuidedRefinementMatchesTheWalkOnOneThread) {
-  expect_same_in_bands("refinement", [](const TxrPlane& p) { txr_fractal_refine(p, 700); });
+  expect_same_in_bands("refinement", [](const Plane& p) { txr_fractal_refine(p, 700); });
 }
 
 TEST(FractalBands, CornerFractalMatchesTheWalkOnOneThread) {
-  const TxrCornerFactors factors{500, 600, 400, 550, 450, 500};
-  const TxrCornerColours corners{10, 200, 30, 250, 0, 128, 64, 64, 192, 5, 90, 240};
-  expect_same_in_bands("corner colours", [&](const TxrPlane& p) { txr_corner_fractal(p, factors, corners); });
+  const CornerFactors factors{500, 600, 400, 550, 450, 500};
+  const CornerColours corners{10, 200, 30, 250, 0, 128, 64, 64, 192, 5, 90, 240};
+  expect_same_in_bands("corner colours", [&](const Plane& p) { txr_corner_fractal(p, factors, corners); });
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Square {
   explicit Square(uint16_t s) : side(s), stride(static_cast<uint16_t>(3 * s + 2)), bytes(size_t{stride} * s + 1) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
   }
-  TxrPlane plane(unsigned byte = 0) { return TxrPlane{bytes.data() + byte, stride, side}; }
+  Plane plane(unsigned byte = 0) { return Plane{bytes.data() + byte, stride, side}; }
   uint8_t at(uint32_t r, uint32_t c, unsigned byte = 0) const { return bytes[r * stride + 3 * c + byte]; }
 };
 
@@ -141,7 +141,7 @@ TEST(FractalLattice, IndexMapRoundsHalfUpAndNeverDecreases) {
   EXPECT_EQ(map[256], 129);
   for (size_t i = 1; i < map.size(); ++i) EXPECT_LE(map[i - 1], map[i]) << i;
 
-  TxrLatticeMap identity(129);
+  LatticeMap identity(129);
   EXPECT_TRUE(identity.ok());
   EXPECT_EQ(identity.map(), nullptr);
   EXPECT_EQ(identity[77], 77);
@@ -312,7 +312,7 @@ TEST(FractalField, SidesBelowThreeAreLeftAloneWithoutDrawing) {
 // plane's stride is 0, so nothing but its first bytes could be touched.
 TEST(FractalField, SidesWhoseLatticeWouldNotFitSixteenBitsAreLeftAlone) {
   std::vector<uint8_t> bytes(16, 0x5A);
-  const TxrPlane plane{bytes.data(), 0, 40000};
+  const Plane plane{bytes.data(), 0, 40000};
   txr_seed(55);
   txr_fractal_field(plane, 1000, 500, 500, 500, 500);
   EXPECT_EQ(bytes, std::vector<uint8_t>(16, 0x5A));

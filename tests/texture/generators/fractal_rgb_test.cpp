@@ -16,7 +16,7 @@ namespace {
 // A channel's biases and decays, and the ranges they give the level a test
 // looks at.
 struct Channel {
-  TxrFieldSet set;
+  FieldSet set;
   int centre_down, centre_up, edge_down, edge_up;
 };
 
@@ -106,7 +106,7 @@ TEST_F(FractalRgb, LeavesTheSourceReseededAndAdvancedByThreeDrawsPerPoint) {
       /* 3 */ {9, 500, 168},    // spacing 2: one level, w = 4
       /* 4 */ {9, 0, 0},
   };
-  const TxrFieldSet set{300, 300, 500, 500};
+  const FieldSet set{300, 300, 500, 500};
   expect_reseeded_and_advanced(cases, 808, &TestSquare::margins_intact, [&](TestSquare& square, uint16_t detail) {
     txr_fractal_rgb(square.plane(), detail, set, set, set);
   });
@@ -130,8 +130,8 @@ int rough_centres(TestSquare& square, unsigned byte) {
 TEST_F(FractalRgb, EachChannelKeepsItsOwnRoughness) {
   TestSquare square(33);
   txr_seed(4242);
-  const TxrFieldSet rough{0, 0, 500, 500};
-  const TxrFieldSet smooth{1000, 1000, 500, 500};
+  const FieldSet rough{0, 0, 500, 500};
+  const FieldSet smooth{1000, 1000, 500, 500};
   txr_fractal_rgb(square.plane(), 1000, rough, rough, smooth);
   EXPECT_EQ(rough_centres(square, 0), 0);  // blue
   EXPECT_GT(rough_centres(square, 1), 100);
@@ -141,7 +141,7 @@ TEST_F(FractalRgb, EachChannelKeepsItsOwnRoughness) {
 TEST_F(FractalRgb, EqualSetsStillGiveThreeDifferentPlanes) {
   TestSquare square(17);
   txr_seed(3);
-  const TxrFieldSet set{500, 500, 500, 500};
+  const FieldSet set{500, 500, 500, 500};
   txr_fractal_rgb(square.plane(), 1000, set, set, set);
   int red_green = 0, green_blue = 0;
   for (uint32_t r = 0; r < 17; ++r) {
@@ -160,7 +160,7 @@ TEST_F(FractalRgb, SmallSidesAndAMissingIndexMapWriteAndDrawNothing) {
       /* 1 */ {10, PNV_FAULT_ALLOC},
       /* 2 */ {10, PNV_FAULT_LOCK},
   };
-  const TxrFieldSet set;
+  const FieldSet set;
   expect_untouched(
       cases, 12, [](uint16_t side) { return TestSquare(side, 9); },
       [&](TestSquare& square) { txr_fractal_rgb(square.plane(), 1000, set, set, set); });

@@ -14,10 +14,10 @@
 #include <span>
 #include <vector>
 
+#include "core_types.h"
 #include "fractal_field.h"
 #include "random_source.h"
 #include "testsupport.h"
-#include "txr_types.h"
 
 namespace pnv::texture::test {
 
@@ -65,7 +65,7 @@ class TestSquare {
   uint16_t stride() const { return m_stride; }
   uint8_t* data() { return m_bytes.data(); }
   // The square as a generator takes it; `byte` selects a plane.
-  TxrPlane plane(unsigned byte = 0) { return TxrPlane{m_bytes.data() + byte, m_stride, m_side}; }
+  Plane plane(unsigned byte = 0) { return Plane{m_bytes.data() + byte, m_stride, m_side}; }
   uint8_t& at(uint32_t row, uint32_t column, unsigned byte = 0) {
     return m_bytes[size_t{row} * m_stride + 3 * column + byte];
   }

@@ -19,7 +19,7 @@ struct Picture {
   Picture(uint16_t w, uint16_t h) : width(w), rows(h), stride(static_cast<uint16_t>(3 * w + 2)), bytes(stride * h) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
   }
-  TxrArea area() { return TxrArea{bytes.data(), stride, width, rows}; }
+  Area area() { return Area{bytes.data(), stride, width, rows}; }
   uint8_t field(int r, int c) const { return bytes[r * stride + 3 * c]; }
   std::vector<std::vector<int>> fields() const {
     std::vector<std::vector<int>> out(rows, std::vector<int>(width));
@@ -48,7 +48,7 @@ uint16_t draw_after(uint16_t seed, int draws) {
 // Fields traced by hand from the rules for seed 7 on 5 x 4 (row 0 first).
 TEST(GrainFields, FieldsFollowTheWalkAndTheDerivation) {
   struct Case {
-    void (*grain)(const TxrArea&);
+    void (*grain)(const Area&);
     Fields expected;
   };
   const Case cases[] = {
@@ -88,7 +88,7 @@ TEST(GrainFields, WalkIsClampedAtBothEnds) {
 
 TEST(GrainFields, AreasTooThinForTheRulesAreLeftAlone) {
   struct Case {
-    void (*grain)(const TxrArea&);
+    void (*grain)(const Area&);
     uint16_t width, rows;
   };
   const Case cases[] = {

@@ -22,14 +22,14 @@ constexpr uint16_t kStride = 3 * kWidth + 5;
 
 // Bytes that vary in all directions and across the thresholds, padding
 // included.
-std::vector<uint8_t> filtered(bool one_thread, const std::function<void(const TxrArea&)>& filter) {
+std::vector<uint8_t> filtered(bool one_thread, const std::function<void(const Area&)>& filter) {
   std::vector<uint8_t> bytes(size_t{kStride} * kRows);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7919) ^ (i >> 9));
   txr_seed(808);
   {
-    std::optional<TxrOneThreadScope> alone;
+    std::optional<OneThreadScope> alone;
     if (one_thread) alone.emplace();
-    filter(TxrArea{bytes.data(), kStride, kWidth, kRows});
+    filter(Area{bytes.data(), kStride, kWidth, kRows});
   }
   // The next draw tells where the random source was left.
   bytes.push_back(static_cast<uint8_t>(txr_random()));
@@ -38,11 +38,11 @@ std::vector<uint8_t> filtered(bool one_thread, const std::function<void(const Tx
 }
 
 TEST(SplitFilters, MatchTheWalkOnOneThread) {
-  const std::function<void(const TxrArea&)> filters[] = {
-      /* 0 */ [](const TxrArea& a) { txr_threshold_filter(a, kTxrBinomialKernel, 127, 60, 200); },
-      /* 1 */ [](const TxrArea& a) { txr_relief(a, 30, -70, 80); },
-      /* 2 */ [](const TxrArea& a) { txr_grain_columns(a); },
-      /* 3 */ [](const TxrArea& a) { txr_grain_rows(a); },
+  const std::function<void(const Area&)> filters[] = {
+      /* 0 */ [](const Area& a) { txr_threshold_filter(a, kBinomialKernel, 127, 60, 200); },
+      /* 1 */ [](const Area& a) { txr_relief(a, 30, -70, 80); },
+      /* 2 */ [](const Area& a) { txr_grain_columns(a); },
+      /* 3 */ [](const Area& a) { txr_grain_rows(a); },
   };
   for (size_t i = 0; i < std::size(filters); ++i) {
     EXPECT_TRUE(filtered(true, filters[i]) == filtered(false, filters[i])) << "filter " << i;

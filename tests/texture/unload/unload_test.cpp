@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dibtypes.h"
+#include "bitmap_block.h"
 #include "kernel.h"
 #include "pnvtxr.h"
 
@@ -30,16 +30,8 @@ TEST(EngineUnload, UnloadingEndsTheWorkerThreads) {
   ASSERT_NE(engine, nullptr);
 
   const LONG width = 1537, height = 1400;
-  const DWORD stride = 4 * ((24 * width + 31) / 32);
-  HGLOBAL block = GlobalAlloc(GHND, 40 + stride * height);
-  BITMAPINFOHEADER header{};
-  header.biSize = 40;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  std::memcpy(GlobalLock(block), &header, sizeof header);
-  GlobalUnlock(block);
+  HGLOBAL block = pnv::test::make_texture_block(width, height, 0, 24, GHND, [](DWORD) { return uint8_t{0}; });
+  ASSERT_NE(block, 0);
   TXR_PARAMS params{};
   params.w[0] = 13;
   params.w[1] = 7;

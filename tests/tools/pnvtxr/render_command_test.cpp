@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "dibtypes.h"
 #include "image_io.h"
 #include "leak_check.h"
 #include "style_catalog.h"
@@ -87,6 +88,35 @@ TEST_F(RenderCommand, BadArgumentsExitWithTwoAndNameTheArgument) {
   EXPECT_EQ(run({}).status, 2);
 }
 
+TEST_F(RenderCommand, HelpAndVersionGoToStandardOutputAndSucceed) {
+  const auto png = out_path("help.png");
+  struct Case {
+    std::vector<std::string> args;
+    const char* needle;  // in standard output
+  };
+  const Case cases[] = {
+      /* 0 */ {{"--help"}, "pnvtxr render --style N"},
+      /* 1 */ {{"-h"}, "pnvtxr gallery DIR"},
+      /* 2 */ {{"help"}, "pnvtxr styles"},
+      /* 3 */ {{"render", "--help"}, "--clr-used N"},
+      /* 4 */ {{"render", "-h"}, "--block"},
+      // Help wins over everything else on the line, wrong or not.
+      /* 5 */ {{"render", "--style", "0", "--bogus", "--help", "-o", png.string()}, "--fill BYTE"},
+      /* 6 */ {{"styles", "--help"}, "usage: pnvtxr styles"},
+      /* 7 */ {{"gallery", "--help"}, "usage: pnvtxr gallery DIR"},
+      /* 8 */ {{"--version"}, "pnvtxr " PNVTXR_VERSION_TEXT},
+      /* 9 */ {{"-V"}, "pnvtxr " PNVTXR_VERSION_TEXT},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const CliRun r = run(cases[i].args);
+    EXPECT_EQ(r.status, 0) << "case " << i;
+    EXPECT_EQ(r.err, "") << "case " << i;
+    EXPECT_NE(r.out.find(cases[i].needle), std::string::npos) << "case " << i << ": " << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(png));
+  EXPECT_EQ(run({"--version"}).out, std::string("pnvtxr ") + PNVTXR_VERSION_TEXT + "\n");
+}
+
 TEST_F(RenderCommand, EngineFailureExitsWithThreeAndWritesNothing) {
   const auto png = out_path("engine_failed.png");
   std::filesystem::remove(png);
@@ -143,7 +173,7 @@ TEST_F(RenderCommand, BlockFileIsTheHeaderColourTableAndPixelsAsTheEngineLeftThe
                   .status,
               0);
     const auto b = file_bytes(bmp);
-    const uint32_t stride = 4 * ((24 * c.width + 31) / 32);
+    const auto stride = static_cast<uint32_t>(PnvDibRowStride(c.width, 24));
     const uint32_t pixels_at = 14 + 40 + 4 * c.clr_used;
     ASSERT_EQ(b.size(), pixels_at + stride * c.height);
     EXPECT_EQ(b[0], 'B');
