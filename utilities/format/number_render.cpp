@@ -233,25 +233,6 @@ void render_exponent(int exponent, const DisplayTokens& d, WorkText& out) {
 
 namespace {
 
-// A number's text, cut at the work text's capacity like the work text it
-// goes into.
-class NumberText {
- public:
-  void append(std::string_view s) {
-    const size_t n = s.size() < WorkText::kCapacity - m_length ? s.size() : WorkText::kCapacity - m_length;
-    if (n != 0) std::memcpy(m_text + m_length, s.data(), n);
-    m_length += n;
-  }
-  void append(char c) {
-    if (m_length < WorkText::kCapacity) m_text[m_length++] = c;
-  }
-  std::string_view view() const { return std::string_view(m_text, m_length); }
-
- private:
-  char m_text[WorkText::kCapacity];
-  size_t m_length = 0;
-};
-
 // The first c in text, or npos: a loop over the few characters of a format
 // costs less than the library's search set up for long texts.
 size_t find_char(std::string_view text, char c) {
@@ -276,7 +257,7 @@ void render_number(double v, bool negative, const GroupCounts& counts, bool grou
   const size_t point = counts.decimal_zeros > 0 ? digits.size() - counts.decimal_zeros - 1 : find_char(digits, '.');
   const std::string_view whole = digits.substr(0, point);
   const std::string_view decimals = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
-  NumberText number;
+  BoundedText number;
   if (negative) number.append(d.minus);
   const size_t padded = whole.size() < counts.integer_zeros ? counts.integer_zeros : whole.size();
   const size_t pad = padded - whole.size();

@@ -80,6 +80,25 @@ class WorkText {
   char m_text[kCapacity + 1];
 };
 
+// A text built in a local buffer, cut at the work text's capacity like the
+// work text it goes into: the compiler keeps its length in a register.
+class BoundedText {
+ public:
+  void append(std::string_view s) {
+    const size_t n = s.size() < WorkText::kCapacity - m_length ? s.size() : WorkText::kCapacity - m_length;
+    if (n != 0) copy_chars(m_text + m_length, s.data(), n);
+    m_length += n;
+  }
+  void append(char c) {
+    if (m_length < WorkText::kCapacity) m_text[m_length++] = c;
+  }
+  std::string_view view() const { return std::string_view(m_text, m_length); }
+
+ private:
+  char m_text[WorkText::kCapacity];
+  size_t m_length = 0;
+};
+
 // The text still to translate. A token matches when the text begins with
 // exactly its characters; an empty token never matches.
 class Scanner {
