@@ -39,4 +39,23 @@ using NcPartPainter = void (*)(HWND window, HDC window_dc, const Rect& part);
 void set_window_scroll_bar_painter(NcPartPainter painter);
 void set_menu_bar_painter(NcPartPainter painter);
 
+// A press on a window's scroll bar (hit HTVSCROLL or HTHSCROLL, the point on
+// the screen) goes to the scroll-bar code, which follows it to the release.
+using NcScrollPress = void (*)(HWND window, int hit, POINT screen);
+void set_window_scroll_bar_press(NcScrollPress press);
+void nc_scroll_press(HWND window, int hit, POINT screen);
+// The menu code tracks a window's menu bar and system menu: a press on the
+// bar or the system box (hit HTMENU or HTSYSMENU, the point on the screen),
+// the keyboard's way in (character 0 for Alt or F10 alone, else the
+// character typed with Alt), and the window going away (its menus go too).
+using NcMenuPress = void (*)(HWND window, int hit, POINT screen);
+using NcMenuKey = void (*)(HWND window, UINT character);
+using NcMenuGone = void (*)(HWND window);
+void set_menu_bar_press(NcMenuPress press);
+void set_menu_bar_key(NcMenuKey key);
+void set_menu_window_gone(NcMenuGone gone);
+void nc_menu_press(HWND window, int hit, POINT screen);
+void nc_menu_key(HWND window, UINT character);
+void nc_menu_window_gone(HWND window);
+
 }  // namespace pnv::user

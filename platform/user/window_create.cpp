@@ -8,6 +8,7 @@
 #include "guard.h"
 #include "testsupport_user.h"
 #include "timers.h"
+#include "testsupport_user.h"
 #include "window_internal.h"
 
 namespace pnv::user {

@@ -249,9 +249,9 @@ LRESULT CALLBACK counting_button(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 TEST_F(Dialogs, TheHelpersReachControlsByIdAndThroughSubclasses) {
   const TemplateBuilder t = TemplateBuilder(WS_POPUP, 0, 0, 120, 80, "Helpers", 8, "MS Sans Serif")
-                                .item("Button", "One", 11, 0, 5, 5, 30, 10)
-                                .item("Button", "Two", 12, 0, 5, 20, 30, 10)
-                                .item("Button", "Three", 13, 0, 5, 35, 30, 10)
+                                .item("Button", "One", 11, BS_RADIOBUTTON, 5, 5, 30, 10)
+                                .item("Button", "Two", 12, BS_RADIOBUTTON, 5, 20, 30, 10)
+                                .item("Button", "Three", 13, BS_RADIOBUTTON, 5, 35, 30, 10)
                                 .item("PnvSwatch", "", 20, WS_TABSTOP, 50, 5, 40, 10);
   const std::vector<uint8_t> bytes = t.bytes();
   const HWND d = CreateDialogIndirectParam(0, bytes.data(), m_owner, sample_proc, 0);
@@ -308,7 +308,7 @@ TEST_F(Dialogs, TheHelpersReachControlsByIdAndThroughSubclasses) {
   ReleaseDC(d, dc);
   EXPECT_EQ(r.right, tm.tmAveCharWidth);
   EXPECT_EQ(r.bottom, tm.tmHeight);
-  EXPECT_EQ(SendDlgItemMessage(d, 11, WM_GETFONT, 0, 0), 0) << "the stand-in keeps no font";
+  EXPECT_EQ(SendDlgItemMessage(d, 11, WM_GETFONT, 0, 0), static_cast<LRESULT>(font)) << "every control gets the dialog's font";
   DestroyWindow(d);
 }
 
