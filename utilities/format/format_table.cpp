@@ -23,6 +23,12 @@ void raise_highest(const void* record, WORD record_size, WORD& highest) {
 
 }  // namespace
 
+bool fetch_record(HFMTTABLE table, WORD id, FMTRECORD& record) {
+  if (table == 0 || id == 0) return false;
+  record = FMTRECORD{};  // a shorter stored value leaves the rest zero
+  return PLIST_UGETPROP(table, id, &record, sizeof record) > 0;
+}
+
 std::optional<FMTRECORD> find_record(HFMTTABLE table, WORD id) {
   std::optional<FMTRECORD> r;
   if (table == 0 || id == 0) return r;
