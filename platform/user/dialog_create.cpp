@@ -153,7 +153,17 @@ HWND create_dialog(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owne
     return 0;
   }
   if (Window* w = find_window(dialog)) w->is_dialog = true;
-  DialogState& state = add_dialog_state(dialog);
+  // The window exists now: a failure to keep its state (std::bad_alloc)
+  // takes the window and the font with it instead of leaving them behind.
+  DialogState* added = nullptr;
+  try {
+    added = &add_dialog_state(dialog);
+  } catch (...) {
+    DestroyWindow(dialog);
+    if (prepared.own_font) DeleteObject(prepared.font);
+    throw;
+  }
+  DialogState& state = *added;
   state = prepared;
   SetWindowLong(dialog, DWL_DLGPROC, dialog_procedure_token(procedure));
   if (state.font != 0) SendMessage(dialog, WM_SETFONT, state.font, FALSE);
