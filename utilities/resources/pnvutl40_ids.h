@@ -107,6 +107,8 @@
 /* the box a measurement field out of range shows */
 #define IDS_WCTL_INVALID_CAPTION 12304
 #define IDS_WCTL_INVALID_RANGE 12305
+/* the control table of the Format Definition dialog's kind buttons */
+#define IDR_FORMAT_KIND_TABLE 1210
 /* ---- end of measurement units */
 
 /* ---- formatting engine: calendar names, the "Intl" keys, default formats

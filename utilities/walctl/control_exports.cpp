@@ -87,6 +87,8 @@ PNV_API INT16 WCTLINITWALCTL(HWND dialog, LPWALCTLTABLE table, WORD colours) {
           sound = false;
           continue;
         }
+        // A real-valued field has no integer to show; its caller sets it.
+        if (t->word(id, at::kUnit) == kRealUnit) continue;
         break;
       case WCTL_KIND_SPIN:
         CTLCLASS_REDEFNUMBOXSCROLLBAR(window, colours);

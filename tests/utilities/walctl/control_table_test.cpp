@@ -1,5 +1,7 @@
 // Measurement controls on a host dialog, used as a person would.
 #include "control_fixture.h"
+#include "foundation/library_instance.h"
+#include "utils.h"
 
 namespace pnv::test {
 namespace {
@@ -208,6 +210,54 @@ TEST_F(ControlTableTest, TablesThatDoNotMatchTheDialogAreReported) {
   EXPECT_GE(boxes().boxes().size(), 7u);
   for (const RecordedBox& b : boxes().boxes()) EXPECT_NE(b.caption.find("5002-WALCTL"), std::string::npos) << b.caption;
   EXPECT_TRUE(guard_intact());
+}
+
+}  // namespace
+}  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+// A field holding a 64-bit real: set and read through its text; the
+// integer calls refuse it as a program error.
+TEST_F(ControlTableTest, ARealValuedFieldKeepsItsValueInItsText) {
+  open();
+  entry(IDC_WIDTH_UNITS).value = WCTL_UNIT_REAL;
+  ASSERT_EQ(CTLSETDOUBLENUMBOXVAL(m_dialog, IDC_WIDTH, host_table(), 2.5), 1);
+  EXPECT_EQ(text(IDC_WIDTH), "2.50000000000000");
+  double real = 0;
+  EXPECT_EQ(WCTLGETDOUBLENUMBOXVAL(m_dialog, IDC_WIDTH, host_table(), &real), 1);
+  EXPECT_EQ(real, 2.5);
+  SETWALCTL(m_dialog, IDC_MARGINS, host_table(), 1);
+  type_into(IDC_WIDTH, "-0.125");
+  EXPECT_EQ(WCTLGETDOUBLENUMBOXVAL(m_dialog, IDC_WIDTH, host_table(), &real), 1);
+  EXPECT_EQ(real, -0.125);
+  boxes().clear();
+  EXPECT_EQ(SETWALCTL(m_dialog, IDC_WIDTH, host_table(), 3), 0);
+  EXPECT_EQ(CTLSETDOUBLENUMBOXVAL(m_dialog, IDC_GRID, host_table(), 1.0), 0) << "not a real-valued field";
+  EXPECT_EQ(boxes().boxes().size(), 2u);
+  EXPECT_EQ(text(IDC_WIDTH), "-0.125");
+}
+
+// The library's own table for the Format Definition dialog's kind buttons.
+TEST_F(ControlTableTest, TheFormatKindTableIsOneRadioGroup) {
+  HGLOBAL resource = 0;
+  void* data = nullptr;
+  ASSERT_NE(VRNGETRESOURCE(utl::library_instance(), 0, 0, 1210, &resource, &data), nullptr);
+  EXPECT_EQ(
+      SizeofResource(utl::library_instance(), FindResource(utl::library_instance(), MAKEINTRESOURCE(1210), RT_RCDATA)),
+      96u);
+  const auto* kinds = static_cast<const WALCTLTABLE*>(data);
+  EXPECT_EQ(kinds->header.first, 1201);
+  EXPECT_EQ(kinds->header.last, 1204);
+  for (int i = 0; i < 4; ++i) {
+    const WALCTLENTRY& e = kinds->entries[i];
+    EXPECT_EQ(e.kind, WCTL_KIND_RADIO);
+    EXPECT_EQ(e.value, 1201 + i);
+    EXPECT_EQ(e.word4, 1201);
+    EXPECT_EQ(e.word5, 1204);
+  }
+  VRNFREERESOURCE(resource);
 }
 
 }  // namespace
