@@ -22,7 +22,7 @@ namespace pnv::test {
 // The dialog's table, with a guard behind it that must stay untouched.
 struct HostTable {
   WALCTLHEADER header;
-  WALCTLENTRY entries[IDC_GRID_CAPTION - IDC_MARGINS + 1];
+  WALCTLENTRY entries[IDC_SNAP - IDC_MARGINS + 1];
   WORD guard[9];
 };
 
@@ -50,7 +50,7 @@ inline BOOL CALLBACK host_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM 
       const WORD id = static_cast<WORD>(wparam);
       g_notes.push_back({message, id, HIWORD(lparam)});
       if (id == IDOK) g_ok_result = VERIFYWALCTL(dialog, host_table());
-      if (id >= IDC_MARGINS && id <= IDC_GRID_CAPTION) {
+      if (id >= IDC_MARGINS && id <= IDC_SNAP) {
         UPDATEWALCTL(dialog, static_cast<INT16>(id), host_table(), static_cast<DWORD>(lparam));
         UPDATECTLGRIDFREQLIMITS(dialog, static_cast<INT16>(id), host_table(), HIWORD(lparam), 0);
       }
@@ -74,7 +74,7 @@ inline WALCTLENTRY& entry(int id) { return g_table.entries[id - IDC_MARGINS]; }
 inline void describe_dialog() {
   g_table = {};
   g_table.header.first = IDC_MARGINS;
-  g_table.header.last = IDC_GRID_CAPTION;
+  g_table.header.last = IDC_SNAP;
   entry(IDC_MARGINS) = {WCTL_KIND_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, 0};
   entry(IDC_WIDTH) = {WCTL_KIND_NUMEDIT, IDC_MARGINS, 0, 1, 0, 10000, 0, 1, 5};  // words 7, 8: units the list shows
   entry(IDC_WIDTH_SPIN) = {WCTL_KIND_SPIN, IDC_MARGINS, 0, 0, 0, 0, 0, 0, 0};
@@ -86,6 +86,7 @@ inline void describe_dialog() {
   entry(IDC_GRID_SPIN) = {WCTL_KIND_SPIN, 0, 0, 0, 0, 0, 0, 0, 0};
   entry(IDC_GRID_UNITS) = {WCTL_KIND_SINGULARLIST, 0, 0, WCTL_UNIT_INCHES, 0, 0, 0, 0, 0};
   entry(IDC_GRID_CAPTION) = {WCTL_KIND_NONE, 0, 0, 0, 0, 0, 0, 0, 0};
+  entry(IDC_SNAP) = {WCTL_KIND_CHECKBOX, IDC_MARGINS, 0, 1, 0, 0, 0, 0, 0};  // three-state
   for (WORD& w : g_table.guard) w = 0xA5A5;
 }
 

@@ -70,6 +70,7 @@ TEST_P(ControlLookTest, TheFilledInDialogAndTheOneWithAFieldOutOfRange) {
   ASSERT_STREQ(decimal, std::string(GetParam().name) == "comma" ? "," : ".") << "the machine root's WIN.INI is read";
   open();
   SETWALCTL(m_dialog, IDC_MARGINS, host_table(), 1);
+  SETWALCTL(m_dialog, IDC_SNAP, host_table(), 1);
   SETWALCTL(m_dialog, IDC_WIDTH, host_table(), 1500);
   SETRADWALCTL(m_dialog, IDC_SINGLE, host_table(), 20);
   SETWALCTL(m_dialog, IDC_GRID, host_table(), 1200);
@@ -78,7 +79,8 @@ TEST_P(ControlLookTest, TheFilledInDialogAndTheOneWithAFieldOutOfRange) {
   const std::string intl = GetParam().name;
   expect_shot("page_layout_" + intl);
   // After the out-of-range box: the field has the focus and its text is
-  // selected; the margins are unchecked in the second picture's twin below.
+  // selected. Then the margins are switched off: their field and the
+  // three-state "Snap" grey.
   type_into(IDC_WIDTH, "99");
   click_item(IDOK);
   EXPECT_EQ(g_ok_result, 0);

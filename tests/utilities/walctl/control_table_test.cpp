@@ -24,6 +24,25 @@ TEST_F(ControlTableTest, OpeningFillsTheListsAndTheCheckBoxGreysItsField) {
   EXPECT_EQ(IsDlgButtonChecked(m_dialog, IDC_MARGINS), 1u);
   EXPECT_TRUE(IsWindowEnabled(item(IDC_WIDTH)));
   EXPECT_TRUE(IsWindowEnabled(item(IDC_WIDTH_SPIN)));
+  // The three-state "Snap" shows grey while the margins are off and gets
+  // its own check back when they come on again.
+  click_item(IDC_SNAP);
+  EXPECT_EQ(IsDlgButtonChecked(m_dialog, IDC_SNAP), 1u);
+  click_item(IDC_MARGINS);
+  EXPECT_FALSE(IsWindowEnabled(item(IDC_SNAP)));
+  EXPECT_EQ(IsDlgButtonChecked(m_dialog, IDC_SNAP), 2u);
+  EXPECT_EQ(GETWALCTL(m_dialog, IDC_SNAP, host_table()), 0) << "only a full check counts";
+  click_item(IDC_MARGINS);
+  EXPECT_TRUE(IsWindowEnabled(item(IDC_SNAP)));
+  EXPECT_EQ(IsDlgButtonChecked(m_dialog, IDC_SNAP), 1u);
+  EXPECT_EQ(GETWALCTL(m_dialog, IDC_SNAP, host_table()), 1);
+  const std::vector<HostNote> clicks = {
+      {WM_COMMAND, IDC_MARGINS, BN_CLICKED},
+      {WM_COMMAND, IDC_SNAP, BN_CLICKED},
+      {WM_COMMAND, IDC_MARGINS, BN_CLICKED},
+      {WM_COMMAND, IDC_MARGINS, BN_CLICKED},
+  };
+  EXPECT_EQ(notes_of(WM_COMMAND), clicks);
   EXPECT_TRUE(guard_intact());
 }
 
@@ -38,7 +57,18 @@ TEST_F(ControlTableTest, TypedTextReadsInTheFieldsUnit) {
   // is 2.5 centimetres.
   const Case cases[] = {{"2.5 in", 984}, {"3 cm", 1181}, {"1' 6\"", 394}, {" 10.00", 3937}};
   for (const Case& c : cases) {
+    g_notes.clear();
     type_into(IDC_WIDTH, c.typed);
+    // Each key replaces or extends the text: the edit tells the host, which
+    // hands it on, and the table marks the field as typed.
+    std::vector<HostNote> expected;
+    if (&c == cases) expected.push_back({WM_COMMAND, IDC_WIDTH, EN_SETFOCUS});
+    for (size_t k = 0; k < std::strlen(c.typed); ++k) {
+      expected.push_back({WM_COMMAND, IDC_WIDTH, EN_UPDATE});
+      expected.push_back({WM_COMMAND, IDC_WIDTH, EN_CHANGE});
+    }
+    EXPECT_EQ(notes_of(WM_COMMAND), expected) << c.typed;
+    EXPECT_EQ(entry(IDC_WIDTH_SPIN).word4, 1) << "the typed flag";
     EXPECT_EQ(text(IDC_WIDTH), c.typed);
     INT16 value = 0;
     EXPECT_EQ(GETWALCTLNOCHK(m_dialog, IDC_WIDTH, host_table(), &value), 1) << c.typed;
@@ -177,7 +207,7 @@ TEST_F(ControlTableTest, GroupsMoveHideAndGreyTogether) {
 TEST_F(ControlTableTest, TablesThatDoNotMatchTheDialogAreReported) {
   open();
   boxes().clear();
-  EXPECT_EQ(SETWALCTL(m_dialog, IDC_GRID_CAPTION + 1, host_table(), 1), 0);
+  EXPECT_EQ(SETWALCTL(m_dialog, IDC_SNAP + 1, host_table(), 1), 0);
   EXPECT_EQ(GETWALCTL(m_dialog, IDC_MARGINS - 1, host_table()), 0);
   // A numeric edit whose group runs past the table's last item.
   HostTable saved = g_table;
@@ -193,14 +223,14 @@ TEST_F(ControlTableTest, TablesThatDoNotMatchTheDialogAreReported) {
   entry(IDC_SINGLE).kind = WCTL_KIND_RADIO;
   // A header claiming two items more than the table and the dialog have:
   // the words behind the table are no kind, and nothing is written there.
-  g_table.header.last = IDC_GRID_CAPTION + 2;
+  g_table.header.last = IDC_SNAP + 2;
   EXPECT_EQ(WCTLINITWALCTL(m_dialog, host_table(), 0), 0);
   g_table = saved;
   entry(IDC_WIDTH_CAPTION).kind = WCTL_KIND_CHECKBOX;
-  g_table.header.last = IDC_GRID_CAPTION + 1;  // an item the dialog lacks
+  g_table.header.last = IDC_SNAP + 1;  // an item the dialog lacks
   g_table.guard[0] = WCTL_KIND_CHECKBOX;
   EXPECT_EQ(WCTLINITWALCTL(m_dialog, host_table(), 0), 0);
-  EXPECT_EQ(SETWALCTL(m_dialog, IDC_GRID_CAPTION + 1, host_table(), 1), 0);
+  EXPECT_EQ(SETWALCTL(m_dialog, IDC_SNAP + 1, host_table(), 1), 0);
   g_table.guard[0] = 0xA5A5;
   g_table = saved;
   g_table.header.first = 0;
