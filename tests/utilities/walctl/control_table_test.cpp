@@ -248,6 +248,38 @@ TEST_F(ControlTableTest, TablesThatDoNotMatchTheDialogAreReported) {
 namespace pnv::test {
 namespace {
 
+// Scale factor, unit override and unit changes made by the host.
+TEST_F(ControlTableTest, ScaleFactorsAndUnitsSetByTheHost) {
+  open();
+  SETWALCTL(m_dialog, IDC_WIDTH_UNITS, host_table(), WCTL_UNIT_INCHES);
+  // Only the length field with a plain list takes the scale; the grid's
+  // singular list keeps it out. The override stays off a kind-6 list.
+  EXPECT_EQ(WCTLSETSCALEFACTOR(host_table(), 10, WCTL_UNIT_POINTS), IDC_SNAP + 1);
+  EXPECT_EQ(WCTLGETSCALEFACTOR(host_table(), IDC_WIDTH), 10);
+  EXPECT_EQ(WCTLGETSCALEFACTOR(host_table(), IDC_GRID), 1);
+  EXPECT_EQ(entry(IDC_WIDTH_UNITS).word7, 0) << "no override for the width";
+  SETWALCTL(m_dialog, IDC_WIDTH, host_table(), 1000);
+  EXPECT_EQ(text(IDC_WIDTH), " 10.00") << "1 inch at a scale of 10";
+  EXPECT_EQ(SETUNITCTL(m_dialog, IDC_WIDTH, host_table(), WCTL_UNIT_MILLIMETERS), WCTL_UNIT_MILLIMETERS);
+  EXPECT_EQ(GETUNITCTL(m_dialog, IDC_WIDTH, host_table()), WCTL_UNIT_MILLIMETERS);
+  EXPECT_EQ(text(IDC_WIDTH), " 254.0");
+  EXPECT_EQ(SETUNITCTL(m_dialog, IDC_GRID, host_table(), WCTL_UNIT_POINTS), WCTL_UNIT_INCHES)
+      << "a singular list keeps its unit";
+  EXPECT_EQ(WCTLINITCOMBOBOX(m_dialog, IDC_WIDTH_UNITS, 0, 0, "furlongs"), 5);
+  EXPECT_EQ(SETWINDOWTEXTWALCTL(m_dialog, IDC_WIDTH_CAPTION, "&Breadth:"), 1);
+  EXPECT_EQ(text(IDC_WIDTH_CAPTION), "&Breadth:");
+  // The width's group after the OK button, in order.
+  ASSERT_EQ(WCTLSETWALCTLZORDER(m_dialog, IDC_WIDTH, host_table(), item(IDOK)), 1);
+  HWND next = GetWindow(item(IDOK), GW_HWNDNEXT);
+  for (int id : {IDC_WIDTH, IDC_WIDTH_SPIN, IDC_WIDTH_UNITS, IDC_WIDTH_CAPTION}) {
+    EXPECT_EQ(next, item(id)) << id;
+    next = GetWindow(next, GW_HWNDNEXT);
+  }
+  EXPECT_EQ(WCTLINITWALCTLEXT(m_dialog, host_table(), 0, 1, 72), 1);
+  EXPECT_EQ(GETRESCTL(host_table()), 72);
+  EXPECT_EQ(SendMessage(item(IDC_WIDTH_UNITS), CB_GETCOUNT, 0, 0), 6) << "refilled, with pixels";
+}
+
 // A field holding a 64-bit real: set and read through its text; the
 // integer calls refuse it as a program error.
 TEST_F(ControlTableTest, ARealValuedFieldKeepsItsValueInItsText) {
