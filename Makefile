@@ -4,6 +4,7 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 10000000
 
 # Build and test dependencies, by Debian package name.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
@@ -15,7 +16,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-1
 # lockfile; without the registry the tests that need it skip and say so.
 SSF_ORACLE_DIR := tests/utilities/format_diff
 
-.PHONY: deps build test test-normal test-asan fuzz demo bench format clean
+.PHONY: deps build test test-normal test-asan tsan fuzz fuzz-long demo bench format clean package
 
 deps:
 	@missing=$$(for p in $(DEB_PACKAGES); do \
@@ -50,11 +51,23 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
+# The tests that run several threads at once, under the thread sanitizer.
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
+
 # Each libFuzzer target runs for FUZZ_SECONDS from its checked-in seeds.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run_fuzzers.sh build/fuzz/bin $(FUZZ_SECONDS)
+
+# Every target at once until FUZZ_RUNS executions each (hours, not for CI).
+fuzz-long: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run_fuzzers_long.sh build/fuzz/bin $(FUZZ_RUNS)
 
 demo: build
 	rm -rf out/gallery
@@ -65,6 +78,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bench/run_all.sh build/release
+
+# The Debian package of the normal build (libraries, headers, CMake and
+# pkg-config files, pnvrc and the tools), under build/default/packages/.
+package: build
+	cmake --build --preset default --target package
+	@ls build/default/packages/*.deb
 
 format:
 	git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i

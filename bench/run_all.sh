@@ -49,3 +49,8 @@ echo
 echo "== A 2048x2048 24-bit DIB enlarged, reduced and turned, against ImageMagick on the same file, in one run"
 load
 python3 "$here/dib/compare_imagemagick.py" "$build"
+
+echo
+echo "== Settings files: 100,000 sections or keys listed, and a cached read of a 2 MB file, against plain file calls"
+load
+"$build/bin/profile_bench"

@@ -197,22 +197,20 @@ void show_samples() {
   for (const NumberPair& p : kNumberPairs) {
     const double v = numbers()[1];
     FMTFORMATDOUBLE(g_table, &v, compiled(p.ours), ours, kTextSize);
-    IcuNumber peer(p.icu);
-    peer.format(v);
-    std::printf("  %-22s %-14s -> %-22s ICU %-12s -> %s\n", p.name, p.ours, ours, p.icu, peer.text().c_str());
+    const IcuNumber peer(p.icu);
+    std::printf("  %-22s %-14s -> %-22s ICU %-12s -> %s\n", p.name, p.ours, ours, p.icu, peer.text_of(v).c_str());
   }
   for (const NumberPair& p : kDatePairs) {
     const double v = dates()[1];
     FMTFORMATDATETIME(g_table, &v, compiled(p.ours), ours, kTextSize);
-    IcuDate peer(p.icu);
-    peer.format(v);
-    std::printf("  %-22s %-14s -> %-22s ICU %-12s -> %s\n", p.name, p.ours, ours, p.icu, peer.text().c_str());
+    const IcuDate peer(p.icu);
+    std::printf("  %-22s %-14s -> %-22s ICU %-12s -> %s\n", p.name, p.ours, ours, p.icu, peer.text_of(v).c_str());
   }
   std::printf("\n");
 }
 
 void print_summary(const Collecting& r) {
-  std::printf("\nPer value, %zu values a run (ICU's time is its formatting into its own UTF-16 string):\n",
+  std::printf("\nPer value, %zu values a run (ICU's time is its formatting into a new UTF-16 string of its own):\n",
               kValueCount);
   for (const NumberPair& p : kNumberPairs) {
     const std::string what = std::string("number ") + p.name + " against DecimalFormat";

@@ -25,7 +25,6 @@ void require(UErrorCode status) {
 
 struct IcuNumber::State {
   std::unique_ptr<icu::DecimalFormat> format;
-  icu::UnicodeString text;
 };
 
 IcuNumber::IcuNumber(const char* pattern) : m_state(new State) {
@@ -39,14 +38,13 @@ IcuNumber::IcuNumber(const char* pattern) : m_state(new State) {
 IcuNumber::~IcuNumber() = default;
 
 int IcuNumber::format(double value) {
-  m_state->text.remove();
-  m_state->format->format(value, m_state->text);
-  return m_state->text.length();
+  icu::UnicodeString text;
+  m_state->format->format(value, text);
+  return text.length();
 }
 
 struct IcuDate::State {
   std::unique_ptr<icu::SimpleDateFormat> format;
-  icu::UnicodeString text;
 };
 
 IcuDate::IcuDate(const char* pattern) : m_state(new State) {
@@ -59,19 +57,23 @@ IcuDate::IcuDate(const char* pattern) : m_state(new State) {
 IcuDate::~IcuDate() = default;
 
 int IcuDate::format(double date_value) {
-  m_state->text.remove();
-  m_state->format->format((date_value - kUnixEpochDay) * kMillisecondsPerDay, m_state->text);
-  return m_state->text.length();
+  icu::UnicodeString text;
+  m_state->format->format((date_value - kUnixEpochDay) * kMillisecondsPerDay, text);
+  return text.length();
 }
 
-std::string IcuNumber::text() const {
+std::string IcuNumber::text_of(double value) const {
+  icu::UnicodeString text;
+  m_state->format->format(value, text);
   std::string out;
-  return m_state->text.toUTF8String(out);
+  return text.toUTF8String(out);
 }
 
-std::string IcuDate::text() const {
+std::string IcuDate::text_of(double date_value) const {
+  icu::UnicodeString text;
+  m_state->format->format((date_value - kUnixEpochDay) * kMillisecondsPerDay, text);
   std::string out;
-  return m_state->text.toUTF8String(out);
+  return text.toUTF8String(out);
 }
 
 }  // namespace pnv::bench

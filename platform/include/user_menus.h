@@ -85,7 +85,9 @@ PNV_API BOOL HiliteMenuItem(HWND window, HMENU menu, UINT id, UINT hilite) PNV_N
 PNV_API BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) PNV_NOEXCEPT;
 PNV_API DWORD GetMenuCheckMarkDimensions(void) PNV_NOEXCEPT;
 
-/* A top-level window's menu bar; the non-client area grows by SM_CYMENU. */
+/* A top-level window's menu bar; the non-client area grows by SM_CYMENU.
+ * The bar is destroyed with its window unless SetMenu(window, 0) took it
+ * off first. The bar's items stand in one row. */
 PNV_API BOOL SetMenu(HWND window, HMENU menu) PNV_NOEXCEPT;
 PNV_API HMENU GetMenu(HWND window) PNV_NOEXCEPT;
 PNV_API void DrawMenuBar(HWND window) PNV_NOEXCEPT;
@@ -93,7 +95,11 @@ PNV_API void DrawMenuBar(HWND window) PNV_NOEXCEPT;
 PNV_API HMENU GetSystemMenu(HWND window, BOOL revert) PNV_NOEXCEPT;
 
 /* Shows the pop-up at (x, y) on the screen and tracks it modally until an
- * item is chosen (WM_COMMAND to owner, lParam 0) or it is cancelled. */
+ * item is chosen (WM_COMMAND to owner, lParam 0) or it is cancelled (Escape,
+ * a press outside it). It takes the mouse: the window holding the capture
+ * (a pressed button) gets WM_CANCELMODE first. TPM_RIGHTBUTTON lets the
+ * right button choose as well. Answers TRUE once it ended either way, FALSE
+ * for a menu or owner that is none. */
 PNV_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                             const RECT FAR* reserved_rect) PNV_NOEXCEPT;
 

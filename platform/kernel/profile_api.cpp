@@ -52,27 +52,29 @@ INT16 copy_text(std::string_view text, LPSTR buffer, INT16 size) {
 }
 
 // A list of names, each ending in a zero byte, the list in another one; cut
-// short, it still ends in two zero bytes and answers size - 2.
+// short, it still ends in two zero bytes and answers size - 2. Names past
+// the buffer are not looked at.
 INT16 copy_list(const std::vector<std::string_view>& names, LPSTR buffer, INT16 size) {
-  std::string list;
-  for (std::string_view name : names) {
-    list += name;
-    list += '\0';
-  }
-  list += '\0';
   const size_t room = static_cast<size_t>(size);
-  if (list.size() <= room) {
-    std::memcpy(buffer, list.data(), list.size());
-    return to_int16(list.size() - 1);
+  size_t at = 0;
+  for (std::string_view name : names) {
+    // This name, its zero and the list's closing zero must fit.
+    if (at + name.size() + 2 > room) {
+      if (room < 2) {
+        buffer[0] = '\0';
+        return 0;
+      }
+      if (at < room - 2) std::memcpy(buffer + at, name.data(), room - 2 - at);  // as much of it as fits
+      buffer[room - 2] = '\0';
+      buffer[room - 1] = '\0';
+      return to_int16(room - 2);
+    }
+    std::memcpy(buffer + at, name.data(), name.size());
+    at += name.size();
+    buffer[at++] = '\0';
   }
-  if (room < 2) {
-    buffer[0] = '\0';
-    return 0;
-  }
-  std::memcpy(buffer, list.data(), room - 2);
-  buffer[room - 2] = '\0';
-  buffer[room - 1] = '\0';
-  return to_int16(room - 2);
+  buffer[at] = '\0';
+  return to_int16(at);
 }
 
 INT16 get_string(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, INT16 size, LPCSTR file_name) {

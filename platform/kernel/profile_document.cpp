@@ -49,6 +49,8 @@ Classified classify(std::string_view text) {
   return {Classified::kEntry, key, unquoted(value)};
 }
 
+uint64_t entry_number(size_t section, size_t entry) { return (uint64_t{section} << 32) | entry; }
+
 std::string entry_line(std::string_view key, std::string_view value) {
   std::string text(key);
   text += '=';
@@ -87,50 +89,72 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
 
 void ProfileDocument::reindex() {
   m_sections.clear();
+  size_t entries = 0;
   for (size_t i = 0; i < m_lines.size(); ++i) {
     const Classified c = classify(m_lines[i].text);
     if (c.kind == Classified::kHeader) {
       if (!m_sections.empty()) m_sections.back().end = i;
-      m_sections.push_back(Section{i, m_lines.size(), std::string(c.name), {}});
+      m_sections.push_back(Section{i, m_lines.size(), std::string(c.name), {}, false});
     } else if (c.kind == Classified::kEntry && !m_sections.empty()) {
-      m_sections.back().entries.push_back(Entry{i, std::string(c.name), std::string(c.value)});
+      m_sections.back().entries.push_back(Entry{i, std::string(c.name), std::string(c.value), false});
+      ++entries;
+    }
+  }
+  // Only the first of several sections (or keys of a section) of one name
+  // is ever found or listed.
+  m_section_by_name.reset(m_sections.size());
+  m_entry_by_key.reset(entries);
+  for (size_t s = 0; s < m_sections.size(); ++s) {
+    Section& section = m_sections[s];
+    section.first_of_name = m_section_by_name.insert(folded_name_hash(section.name), s, [&](uint64_t other) {
+      return dos_names_equal(m_sections[other].name, section.name);
+    });
+    for (size_t e = 0; e < section.entries.size(); ++e) {
+      Entry& entry = section.entries[e];
+      entry.first_of_key =
+          m_entry_by_key.insert(folded_name_hash(entry.key, s), entry_number(s, e), [&](uint64_t other) {
+            return other >> 32 == s && dos_names_equal(section.entries[other & 0xFFFFFFFFu].key, entry.key);
+          });
     }
   }
 }
 
 const ProfileDocument::Section* ProfileDocument::find_section(std::string_view name) const {
-  for (const Section& s : m_sections)
-    if (dos_names_equal(s.name, name)) return &s;
-  return nullptr;
+  const std::optional<uint64_t> s = m_section_by_name.find(
+      folded_name_hash(name), [&](uint64_t other) { return dos_names_equal(m_sections[other].name, name); });
+  return s ? &m_sections[*s] : nullptr;
+}
+
+const ProfileDocument::Entry* ProfileDocument::find_entry(const Section& section, std::string_view key) const {
+  const auto s = static_cast<size_t>(&section - m_sections.data());
+  const std::optional<uint64_t> e = m_entry_by_key.find(folded_name_hash(key, s), [&](uint64_t other) {
+    return other >> 32 == s && dos_names_equal(section.entries[other & 0xFFFFFFFFu].key, key);
+  });
+  return e ? &section.entries[*e & 0xFFFFFFFFu] : nullptr;
 }
 
 std::optional<std::string_view> ProfileDocument::value(std::string_view section, std::string_view key) const {
   const Section* s = find_section(section);
   if (!s) return std::nullopt;
-  for (const Entry& e : s->entries)
-    if (dos_names_equal(e.key, key)) return std::string_view(e.value);
-  return std::nullopt;
+  const Entry* e = find_entry(*s, key);
+  if (!e) return std::nullopt;
+  return std::string_view(e->value);
 }
 
 std::optional<std::vector<std::string_view>> ProfileDocument::keys(std::string_view section) const {
   const Section* s = find_section(section);
   if (!s) return std::nullopt;
   std::vector<std::string_view> out;
-  for (const Entry& e : s->entries) {
-    const bool seen =
-        std::any_of(out.begin(), out.end(), [&](std::string_view k) { return dos_names_equal(k, e.key); });
-    if (!seen) out.push_back(e.key);
-  }
+  for (const Entry& e : s->entries)
+    if (e.first_of_key) out.push_back(e.key);
   return out;
 }
 
 std::vector<std::string_view> ProfileDocument::section_names() const {
   std::vector<std::string_view> out;
   for (const Section& s : m_sections) {
-    if (s.name.empty()) continue;  // "[]" is a section, but an empty name would end the list
-    const bool seen =
-        std::any_of(out.begin(), out.end(), [&](std::string_view n) { return dos_names_equal(n, s.name); });
-    if (!seen) out.push_back(s.name);
+    // "[]" is a section, but an empty name would end the list.
+    if (s.first_of_name && !s.name.empty()) out.push_back(s.name);
   }
   return out;
 }
@@ -141,9 +165,16 @@ void ProfileDocument::insert_line(size_t at, std::string text) {
   m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::string(kNewLine)});
 }
 
-void ProfileDocument::erase_lines(size_t first, size_t last) {
-  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(first),
-                m_lines.begin() + static_cast<std::ptrdiff_t>(last));
+// One pass over the lines however many are dropped, so that removing a key
+// or section written thousands of times costs no more than one write.
+void ProfileDocument::erase_lines(const std::vector<bool>& drop) {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    if (drop[i]) continue;
+    if (kept != i) m_lines[kept] = std::move(m_lines[i]);
+    ++kept;
+  }
+  m_lines.resize(kept);
 }
 
 bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -155,11 +186,10 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
     reindex();
     return true;
   }
-  for (const Entry& e : s->entries) {
-    if (!dos_names_equal(e.key, key)) continue;
+  if (const Entry* e = find_entry(*s, key)) {
     std::string text = entry_line(key, value);
-    if (m_lines[e.line].text == text) return false;
-    m_lines[e.line].text = std::move(text);
+    if (m_lines[e->line].text == text) return false;
+    m_lines[e->line].text = std::move(text);
     reindex();
     return true;
   }
@@ -173,25 +203,32 @@ bool ProfileDocument::remove_key(std::string_view section, std::string_view key)
   const Section* s = find_section(section);
   if (!s) return false;
   bool changed = false;
+  std::vector<bool> drop(m_lines.size(), false);
   // Every line of that key goes, so that no later duplicate shows through.
-  for (auto e = s->entries.rbegin(); e != s->entries.rend(); ++e) {
-    if (!dos_names_equal(e->key, key)) continue;
-    erase_lines(e->line, e->line + 1);
+  for (const Entry& e : s->entries) {
+    if (!dos_names_equal(e.key, key)) continue;
+    drop[e.line] = true;
     changed = true;
   }
-  if (changed) reindex();
-  return changed;
+  if (!changed) return false;
+  erase_lines(drop);
+  reindex();
+  return true;
 }
 
 bool ProfileDocument::remove_section(std::string_view section) {
   bool changed = false;
-  for (auto s = m_sections.rbegin(); s != m_sections.rend(); ++s) {
-    if (!dos_names_equal(s->name, section)) continue;
-    erase_lines(s->header, s->end);
+  std::vector<bool> drop(m_lines.size(), false);
+  for (const Section& s : m_sections) {
+    if (!dos_names_equal(s.name, section)) continue;
+    std::fill(drop.begin() + static_cast<std::ptrdiff_t>(s.header), drop.begin() + static_cast<std::ptrdiff_t>(s.end),
+              true);
     changed = true;
   }
-  if (changed) reindex();
-  return changed;
+  if (!changed) return false;
+  erase_lines(drop);
+  reindex();
+  return true;
 }
 
 std::string ProfileDocument::serialize() const {

@@ -1,12 +1,16 @@
 // A settings file in memory: its lines as they were read, and an index of
 // sections and keys over them, so that a write changes only the lines it
-// must and keeps comments, blank lines and odd lines as they were.
+// must and keeps comments, blank lines and odd lines as they were. Names are
+// hashed without regard to case, so that a lookup or a listing costs the
+// same for a file of a hundred thousand sections as for one of ten.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "profile_index.h"
 
 namespace pnv::kernel {
 
@@ -39,21 +43,28 @@ class ProfileDocument {
     size_t line;
     std::string key;
     std::string value;
+    bool first_of_key;  // no earlier entry of its section has that key
   };
   struct Section {
     size_t header;
     size_t end;  // one past its last line
     std::string name;
     std::vector<Entry> entries;
+    bool first_of_name;  // no earlier section has that name
   };
 
   void reindex();
   const Section* find_section(std::string_view name) const;
+  const Entry* find_entry(const Section& section, std::string_view key) const;
   void insert_line(size_t at, std::string text);
-  void erase_lines(size_t first, size_t last);
+  void erase_lines(const std::vector<bool>& drop);
 
   std::vector<Line> m_lines;
   std::vector<Section> m_sections;
+  // The first section of each name, and the first entry of each key in its
+  // section (filed as section << 32 | entry).
+  ProfileIndex m_section_by_name;
+  ProfileIndex m_entry_by_key;
 };
 
 // Trims spaces and tabs on both sides.

@@ -11,7 +11,8 @@ namespace pnv::kernel {
 
 // Writes bytes to a new file beside host, flushes it to the disk, renames it
 // over host and flushes the folder; written gets the new file's status.
-// The old file's permissions carry over.
+// The old file's permissions carry over. Scratch files that writers killed
+// in the middle of this left beside host are removed first.
 bool replace_file(const std::filesystem::path& host, std::string_view bytes, struct stat& written);
 
 // Holds the folder of a settings file for one read-modify-write, so that

@@ -57,7 +57,14 @@ HANDLE load_cursor_icon(HINSTANCE instance, LPCSTR name, CursorIconKind kind) {
   if (image == 0) return 0;
   const HGLOBAL loaded = LoadResource(instance, image);
   if (loaded == 0) return 0;
-  if (!is_cursor_icon(loaded)) {
+  // Reading the image can run out of memory: the resource goes back then.
+  bool valid = false;
+  try {
+    valid = is_cursor_icon(loaded);
+  } catch (...) {
+    valid = false;
+  }
+  if (!valid) {
     FreeResource(loaded);
     return 0;
   }

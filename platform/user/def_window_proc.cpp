@@ -13,6 +13,8 @@
 namespace pnv::user {
 namespace {
 
+thread_local bool t_alt_alone = false;
+
 LRESULT erase_background(HWND handle, HDC dc) {
   const Window* w = find_window(handle);
   if (w == nullptr || w->window_class == nullptr) return 0;
@@ -81,6 +83,13 @@ LRESULT system_command(HWND handle, WPARAM wparam, LPARAM lparam) {
     case SC_RESTORE:
       ShowWindow(handle, SW_RESTORE);
       return 0;
+    case SC_MOUSEMENU:
+      nc_menu_press(handle, wparam & 0x000F,
+                    POINT{static_cast<INT16>(LOWORD(lparam)), static_cast<INT16>(HIWORD(lparam))});
+      return 0;
+    case SC_KEYMENU:
+      nc_menu_key(handle, LOWORD(lparam));
+      return 0;
     default:
       return 0;
   }
@@ -128,6 +137,8 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
         send(handle, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lparam);
       } else if (wparam == HTVSCROLL || wparam == HTHSCROLL) {
         nc_scroll_press(handle, wparam, POINT{static_cast<INT16>(LOWORD(lparam)), static_cast<INT16>(HIWORD(lparam))});
+      } else if (wparam == HTMENU || wparam == HTSYSMENU) {
+        send(handle, WM_SYSCOMMAND, SC_MOUSEMENU | wparam, lparam);
       }
       return 0;
     case WM_NCLBUTTONDBLCLK:
@@ -168,7 +179,22 @@ LRESULT def_window_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_SYSCOMMAND:
       return system_command(handle, wparam, lparam);
     case WM_SYSKEYDOWN:
+      // Alt pressed and let go with no key between goes to the menu bar.
+      t_alt_alone = wparam == VK_MENU && ((HIWORD(lparam) & 0x4000) == 0 || t_alt_alone);
       if (wparam == VK_F4 && (HIWORD(lparam) & 0x2000) != 0) send(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSKEYUP:
+      if ((wparam == VK_MENU && t_alt_alone) || wparam == VK_F10) {
+        t_alt_alone = false;
+        send(handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      if ((HIWORD(lparam) & 0x2000) != 0 && wparam != VK_TAB && wparam != VK_ESCAPE)
+        send(handle, WM_SYSCOMMAND, SC_KEYMENU, wparam);
+      return 0;
+    case WM_NCDESTROY:
+      nc_menu_window_gone(handle);
       return 0;
     case WM_WINDOWPOSCHANGED: {
       const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);

@@ -115,13 +115,25 @@ HWND create_dialog(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owne
     system_base_units(prepared.base_x, prepared.base_y);
   }
 
+  // The template's menu, from the program's resources, becomes the
+  // dialog's menu bar (and goes with the dialog).
+  HMENU menu = 0;
+  if (t.has_menu && (t.style & WS_CHILD) == 0) {
+    menu = t.menu.is_ordinal ? LoadMenu(instance, MAKEINTRESOURCE(t.menu.ordinal))
+                             : LoadMenu(instance, t.menu.text.c_str());
+    if (menu == 0) {
+      if (prepared.own_font) DeleteObject(prepared.font);
+      return 0;
+    }
+  }
+
   // The template gives the client area; the frame goes around it.
   DWORD style = t.style;
   DWORD ex_style = (style & DS_MODALFRAME) != 0 ? WS_EX_DLGMODALFRAME : 0;
   if (modal) style &= ~static_cast<DWORD>(WS_VISIBLE);
   RECT r;
   SetRect(&r, 0, 0, scale(t.cx, prepared.base_x, 4), scale(t.cy, prepared.base_y, 8));
-  AdjustWindowRectEx(&r, style, FALSE, ex_style);
+  AdjustWindowRectEx(&r, style, menu != 0 ? TRUE : FALSE, ex_style);
   int x = scale(t.x, prepared.base_x, 4) + r.left;
   int y = scale(t.y, prepared.base_y, 8) + r.top;
   if ((style & WS_CHILD) == 0 && (style & DS_ABSALIGN) == 0 && owner != 0) {
@@ -134,13 +146,24 @@ HWND create_dialog(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owne
   const bool visible = (style & WS_VISIBLE) != 0;
   const LPCSTR class_name = t.class_name.empty() ? "#32770" : t.class_name.c_str();
   const HWND dialog = CreateWindowEx(ex_style, class_name, t.caption.c_str(), style & ~static_cast<DWORD>(WS_VISIBLE),
-                                     x, y, r.right - r.left, r.bottom - r.top, owner, 0, instance, nullptr);
+                                     x, y, r.right - r.left, r.bottom - r.top, owner, menu, instance, nullptr);
   if (dialog == 0) {
+    if (menu != 0) DestroyMenu(menu);
     if (prepared.own_font) DeleteObject(prepared.font);
     return 0;
   }
   if (Window* w = find_window(dialog)) w->is_dialog = true;
-  DialogState& state = add_dialog_state(dialog);
+  // The window exists now: a failure to keep its state (std::bad_alloc)
+  // takes the window and the font with it instead of leaving them behind.
+  DialogState* added = nullptr;
+  try {
+    added = &add_dialog_state(dialog);
+  } catch (...) {
+    DestroyWindow(dialog);
+    if (prepared.own_font) DeleteObject(prepared.font);
+    throw;
+  }
+  DialogState& state = *added;
   state = prepared;
   SetWindowLong(dialog, DWL_DLGPROC, dialog_procedure_token(procedure));
   if (state.font != 0) SendMessage(dialog, WM_SETFONT, state.font, FALSE);

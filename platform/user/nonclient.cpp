@@ -206,6 +206,25 @@ void nc_scroll_press(HWND window, int hit, POINT screen) {
 }
 void set_menu_bar_painter(NcPartPainter painter) { g_menu_bar_painter = painter; }
 
+namespace {
+NcMenuPress g_menu_press = nullptr;
+NcMenuKey g_menu_key = nullptr;
+NcMenuGone g_menu_gone = nullptr;
+}  // namespace
+
+void set_menu_bar_press(NcMenuPress press) { g_menu_press = press; }
+void set_menu_bar_key(NcMenuKey key) { g_menu_key = key; }
+void set_menu_window_gone(NcMenuGone gone) { g_menu_gone = gone; }
+void nc_menu_press(HWND window, int hit, POINT screen) {
+  if (g_menu_press != nullptr) g_menu_press(window, hit, screen);
+}
+void nc_menu_key(HWND window, UINT character) {
+  if (g_menu_key != nullptr) g_menu_key(window, character);
+}
+void nc_menu_window_gone(HWND window) {
+  if (g_menu_gone != nullptr) g_menu_gone(window);
+}
+
 void nc_paint(HWND handle, bool active) {
   const Window* w = find_window(handle);
   if (w == nullptr || w->minimized) return;

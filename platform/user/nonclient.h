@@ -44,5 +44,18 @@ void set_menu_bar_painter(NcPartPainter painter);
 using NcScrollPress = void (*)(HWND window, int hit, POINT screen);
 void set_window_scroll_bar_press(NcScrollPress press);
 void nc_scroll_press(HWND window, int hit, POINT screen);
+// The menu code tracks a window's menu bar and system menu: a press on the
+// bar or the system box (hit HTMENU or HTSYSMENU, the point on the screen),
+// the keyboard's way in (character 0 for Alt or F10 alone, else the
+// character typed with Alt), and the window going away (its menus go too).
+using NcMenuPress = void (*)(HWND window, int hit, POINT screen);
+using NcMenuKey = void (*)(HWND window, UINT character);
+using NcMenuGone = void (*)(HWND window);
+void set_menu_bar_press(NcMenuPress press);
+void set_menu_bar_key(NcMenuKey key);
+void set_menu_window_gone(NcMenuGone gone);
+void nc_menu_press(HWND window, int hit, POINT screen);
+void nc_menu_key(HWND window, UINT character);
+void nc_menu_window_gone(HWND window);
 
 }  // namespace pnv::user

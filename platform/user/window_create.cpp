@@ -8,7 +8,6 @@
 #include "guard.h"
 #include "testsupport_user.h"
 #include "timers.h"
-#include "testsupport_user.h"
 #include "window_internal.h"
 
 namespace pnv::user {
@@ -38,15 +37,28 @@ void destroy_tree_messages_first(HWND handle) {
   send(handle, WM_DESTROY, 0, 0);
   w = find_window(handle);
   if (w == nullptr) return;
-  const std::vector<HWND> children = w->children;
-  for (HWND child : children) destroy_tree_messages_first(child);
+  // By index over the live list: destroying must not allocate, or running
+  // out of memory would leave a window half destroyed for good.
+  for (size_t i = 0;; ++i) {
+    w = find_window(handle);
+    if (w == nullptr || i >= w->children.size()) break;
+    destroy_tree_messages_first(w->children[i]);
+  }
 }
 
 void release_tree(HWND handle) {
   Window* w = find_window(handle);
   if (w == nullptr) return;
-  const std::vector<HWND> children = w->children;
-  for (HWND child : children) release_tree(child);
+  // Each child released leaves the list; one that cannot be found is
+  // dropped from it all the same.
+  // First child first, as the list runs.
+  while ((w = find_window(handle)) != nullptr && !w->children.empty()) {
+    const HWND child = w->children.front();
+    release_tree(child);
+    w = find_window(handle);
+    if (w != nullptr && !w->children.empty() && w->children.front() == child) w->children.erase(w->children.begin());
+  }
+  if (w == nullptr) return;
   send(handle, WM_NCDESTROY, 0, 0);
   w = find_window(handle);
   if (w == nullptr) return;
@@ -85,15 +97,21 @@ bool destroy_window(HWND handle) {
   if (w->destroying) return true;
   if (w->is_child() && (w->ex_style & WS_EX_NOPARENTNOTIFY) == 0)
     send(w->parent, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(handle, w->id));
-  // Owned windows go first.
-  std::vector<HWND> owned;
-  if (const Window* d = desktop()) {
-    for (HWND top : d->children) {
-      const Window* t = find_window(top);
-      if (t != nullptr && t->owner == handle) owned.push_back(top);
+  // Owned windows go first, found one at a time so that nothing is
+  // allocated on the way.
+  for (;;) {
+    HWND owned = 0;
+    if (const Window* d = desktop()) {
+      for (HWND top : d->children) {
+        const Window* t = find_window(top);
+        if (t != nullptr && t->owner == handle && !t->destroying) {
+          owned = top;
+          break;
+        }
+      }
     }
+    if (owned == 0 || !destroy_window(owned)) break;
   }
-  for (HWND o : owned) destroy_window(o);
   w = find_window(handle);
   if (w == nullptr) return true;
   if (w->visible_bit()) {
@@ -144,6 +162,9 @@ HWND create_window(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD 
   w->client = Rect{0, 0, cx, cy};
   const bool show = (w->style & WS_VISIBLE) != 0;
   w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+  // Room in the parent's list first: once the window is in the table,
+  // nothing may fail before it is in that list too.
+  if (Window* room = find_window(w->parent)) room->children.reserve(room->children.size() + 1);
   const HWND handle = add_window(std::move(w));
   if (handle == 0) return 0;
   ++wc->windows;

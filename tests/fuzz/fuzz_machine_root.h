@@ -1,14 +1,12 @@
-// A fresh machine root for one fuzzing process, removed again at exit. It
-// lies in /dev/shm where there is one: readers under test flush every write
-// to the disk, which costs nothing in memory.
+// The machine root of one fuzzing process: a fresh folder in memory (see
+// fuzz_scratch_folder.h), so that the file-reading targets run at the speed
+// of their parsers rather than of the disk.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_scratch_folder.h"
 #include "kernel_files.h"
 #include "testsupport.h"
 
@@ -16,19 +14,11 @@ namespace pnv::fuzz {
 
 // Sets up the root on first use and answers the host path of dos_name in it.
 inline std::string host_path_in_fresh_root(const char* dos_name) {
-  static std::string root;
-  if (root.empty()) {
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    root = (base / "pnv-fuzz-XXXXXX").string();
-    if (!mkdtemp(root.data())) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(root, ignored);
-    });
-    PnvTestSetMachineRoot(root.c_str());
-  }
+  static const bool ready = [] {
+    PnvTestSetMachineRoot(fresh_scratch_folder().c_str());
+    return true;
+  }();
+  (void)ready;
   char host[1024];
   if (!PnvHostPathOf(dos_name, host, sizeof host)) std::abort();
   return host;

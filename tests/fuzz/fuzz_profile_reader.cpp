@@ -1,7 +1,7 @@
 // Any bytes as a settings file: reading never crashes, and the answers agree
-// with one another: every section listed lists keys, every key listed reads
-// back whatever the default, a short buffer gets the documented cut, and a
-// write keeps every other value as it was.
+// with one another: every section listed lists keys, every key listed is
+// found and reads as a number its leading digits, a short buffer gets the
+// documented cut, and a write keeps every other value as it was.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,6 +39,13 @@ void install(const uint8_t* data, size_t size) {
   if (std::rename(scratch.c_str(), g_host_file.c_str()) != 0) abort();
 }
 
+// One buffer for every call: a fresh 32 KB block per call would cost the
+// fuzzer more than the reads it checks. Each answer is copied out at once.
+std::vector<char>& answer_buffer() {
+  static std::vector<char> buffer(kBig);
+  return buffer;
+}
+
 std::vector<std::string> split_list(const std::vector<char>& buffer, INT16 n) {
   if (n < 0 || n > kBig - 2) abort();
   if (buffer[static_cast<size_t>(n)] != '\0') abort();  // the list ends in a zero
@@ -54,13 +61,13 @@ std::vector<std::string> split_list(const std::vector<char>& buffer, INT16 n) {
 }
 
 std::vector<std::string> list(const char* section) {
-  std::vector<char> buffer(kBig);
+  std::vector<char>& buffer = answer_buffer();
   const INT16 n = GetPrivateProfileString(section, nullptr, "", buffer.data(), kBig, kFile);
   return split_list(buffer, n);
 }
 
 std::string value(const char* section, const char* key, const char* fallback) {
-  std::vector<char> buffer(kBig);
+  std::vector<char>& buffer = answer_buffer();
   const INT16 n = GetPrivateProfileString(section, key, fallback, buffer.data(), kBig, kFile);
   if (n < 0 || static_cast<size_t>(n) != std::strlen(buffer.data())) abort();
   return std::string(buffer.data(), static_cast<size_t>(n));
@@ -70,16 +77,28 @@ struct Entry {
   std::string section, key, value;
 };
 
+// No value can hold a line break, so a default of one shows a key not found.
+constexpr const char* kNotFound = "\n";
+constexpr INT16 kIntDefault = 7;
+
+// What an integer read makes of a value: its leading digits, in 16 bits.
+UINT leading_number(const std::string& text) {
+  UINT n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    n = static_cast<UINT>(n * 10u + static_cast<unsigned>(c - '0'));
+  }
+  return n;
+}
+
 std::vector<Entry> read_everything() {
   std::vector<Entry> entries;
   for (const std::string& section : list(nullptr)) {
     for (const std::string& key : list(section.c_str())) {
-      const std::string one = value(section.c_str(), key.c_str(), "\x01");
-      if (value(section.c_str(), key.c_str(), "\x02") != one) abort();  // a listed key is found
-      if (!one.empty()) {
-        const UINT a = GetPrivateProfileInt(section.c_str(), key.c_str(), 1, kFile);
-        if (GetPrivateProfileInt(section.c_str(), key.c_str(), 2, kFile) != a) abort();
-      }
+      const std::string one = value(section.c_str(), key.c_str(), kNotFound);
+      if (one == kNotFound) abort();  // a listed key is found
+      const UINT number = GetPrivateProfileInt(section.c_str(), key.c_str(), kIntDefault, kFile);
+      if (number != (one.empty() ? kIntDefault : leading_number(one))) abort();
       entries.push_back({section, key, one});
     }
   }
@@ -109,7 +128,7 @@ void check_write(const std::vector<Entry>& before) {
   if (value(section.c_str(), kFuzzKey, "") != "written") abort();
   for (const Entry& e : before) {
     if (same_name(e.section, section) && same_name(e.key, kFuzzKey)) continue;
-    if (value(e.section.c_str(), e.key.c_str(), "\x01") != e.value) abort();
+    if (value(e.section.c_str(), e.key.c_str(), kNotFound) != e.value) abort();
   }
 }
 

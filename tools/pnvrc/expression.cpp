@@ -75,7 +75,25 @@ class ExpressionReader {
   // original compilers did.
   static int64_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 
+  // Each sign and each parenthesis is a level of recursion; a script with
+  // thousands of them is refused rather than allowed to run out of stack.
+  static constexpr int kMostNesting = 256;
+  class Nesting {
+   public:
+    Nesting(int& depth, const SourceLocation& where) : m_depth(depth) {
+      if (++m_depth > kMostNesting)
+        fail(where, "expression nested more than " + std::to_string(kMostNesting) + " levels deep");
+    }
+    ~Nesting() { --m_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    int& m_depth;
+  };
+
   int64_t unary() {
+    const Nesting nesting(m_depth, m_tokens.peek().where);
     if (m_tokens.take_punct("-")) return wrap32(-unary());
     if (m_tokens.take_punct("+")) return unary();
     if (m_tokens.take_punct("~")) return wrap32(~unary());
@@ -100,6 +118,7 @@ class ExpressionReader {
 
   TokenCursor& m_tokens;
   bool m_long = false;
+  int m_depth = 0;
 };
 
 }  // namespace

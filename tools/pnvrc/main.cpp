@@ -1,6 +1,7 @@
 // pnvrc: compiles a preprocessed resource script into a C++ source file.
 //
 //   pnvrc --symbol NAME [-I folder]... [-d depfile] -o output.cpp script.i
+//   pnvrc --help | --version
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,43 @@ struct Arguments {
   std::string depfile;
 };
 
+constexpr const char* kUsage = "usage: pnvrc --symbol NAME [-I folder]... [-d depfile] -o output.cpp script.i\n";
+
+constexpr const char* kHelp =
+    "Compiles a preprocessed resource script into a C++ source file that registers its resources\n"
+    "with the platform under the function named by --symbol.\n"
+    "\n"
+    "  --symbol NAME  the C identifier of the registration hook the source defines\n"
+    "  -I FOLDER      a folder to look in for files the script names, after the script's own\n"
+    "  -d DEPFILE     also write a make rule naming every file the script read\n"
+    "  -o FILE        the C++ source to write (left absent when the script has an error)\n"
+    "  --help         this text\n"
+    "  --version      the program's version\n"
+    "\n"
+    "Exit status: 0 done, 1 an error in the script or a file that cannot be read or written,\n"
+    "2 bad arguments.\n";
+
 int usage() {
-  std::cerr << "usage: pnvrc --symbol NAME [-I folder]... [-d depfile] -o output.cpp script.i\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+// --help and --version answer on their own, wherever they stand.
+bool answered_alone(int argc, char** argv, int& status) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help") {
+      std::cout << kUsage << "\n" << kHelp;
+      status = 0;
+      return true;
+    }
+    if (a == "--version") {
+      std::cout << "pnvrc " << PNV_VERSION << "\n";
+      status = 0;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -72,6 +107,7 @@ std::string escape_for_make(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int status = 0; answered_alone(argc, argv, status)) return status;
   Arguments args;
   if (!parse_arguments(argc, argv, args)) return usage();
   args.compile.file_name = args.input;

@@ -19,7 +19,18 @@ int32_t trunc32(double v) { return static_cast<int32_t>(v); }
 // Before 1 January 4713 BC the day counts of the unpacking turn negative,
 // where truncating toward zero would land a day or a year off; rounding
 // down gives the same results wherever they are positive.
-int32_t floor32(double v) { return static_cast<int32_t>(std::floor(v)); }
+// Every day count here lies well inside 32 bits, so the truncation, one
+// down for negative fractions, is the floor without a call to the library.
+int32_t floor32(double v) {
+  const int32_t t = static_cast<int32_t>(v);
+  return static_cast<double>(t) > v ? t - 1 : t;
+}
+
+// n / d rounded down (d positive).
+int32_t floor_div(int32_t n, int32_t d) {
+  const int32_t q = n / d;
+  return n % d != 0 && n < 0 ? q - 1 : q;
+}
 
 // The time of day from a fraction: each field rises by one when its rest is
 // within 0.0005 of the next, without carrying further.
@@ -83,31 +94,37 @@ double pack_date(INT16 year_in, INT16 month_in, INT16 day, INT16 hour, INT16 min
 bool unpack_date(double value, DateFields& f) {
   if (!std::isfinite(value) || value < first_valid_day() || value >= end_of_valid_days()) return false;
   const int32_t z = floor32(value + 2415019);
+  // The day number's calendar fields in whole numbers: over every day from
+  // -9999 to 9999 these give exactly what the same steps in floating point
+  // give (each fraction written as a ratio of integers), without a chain of
+  // conversions and a division in floating point.
   int32_t a = z;
   if (z >= 2299161) {
-    // A division, not a product with the reciprocal: the product lands just
-    // below 48 for 1 March 6700 and unpacks it as 29 February.
-    const int32_t alpha = trunc32((z - 1867216.25) / 36524.25);
+    const int32_t alpha = (4 * z - 7468865) / 146097;  // (z - 1867216.25) / 36524.25
     a = z + 1 + alpha - alpha / 4;
   }
   const int32_t b = a > 1721423 ? a + 1524 : a + 1158;
-  const int32_t c = floor32((b - 122.1) * (1.0 / 365.25));
-  const int32_t d = floor32(365.25 * c);
-  const int32_t e = trunc32((b - d) * (1.0 / 30.6001));
-  const int32_t day = b - d - trunc32(30.6001 * e);
+  const int32_t c = floor_div(20 * b - 2442, 7305);  // (b - 122.1) / 365.25
+  const int32_t d = (1461 * c) >> 2;                 // 365.25 c, rounded down
+  const int32_t e = (b - d) * 10000 / 306001;        // (b - d) / 30.6001
+  const int32_t day = b - d - e * 306001 / 10000;
   const int32_t month = e > 13 ? e - 13 : e - 1;
   const int32_t year = month > 2 ? c - 4716 : c - 4715;
   f.year = static_cast<INT16>(year);
   f.month = static_cast<INT16>(month);
   f.day = static_cast<INT16>(day);
-  const double n = std::trunc(value);
+  f.unpacked = true;
+  f.day_number = z - 2415019;
+  // The whole days of a value in the valid range, toward zero, sign kept.
+  const double n = std::copysign(static_cast<double>(static_cast<int64_t>(value)), value);
   split_time(n >= 0 ? value - n : value + (1 - n), f);
   return true;
 }
 
 int weekday_of(const DateFields& f) {
-  const double value = pack_date(f.year, f.month, f.day, 0, 0, 0);
-  const int32_t n = trunc32(value);
+  // Packing the fields of an unpacked value gives back its day number for
+  // every day from -9999 to 9999, so that number serves as it stands.
+  const int32_t n = f.unpacked ? f.day_number : trunc32(pack_date(f.year, f.month, f.day, 0, 0, 0));
   const int32_t r = (n + 5) % 7;
   const int32_t w = r + 1;
   return w < 1 ? w + 7 : w;

@@ -18,7 +18,7 @@ class CalendarNames {
     if (m_generation != symbols_generation()) load();
     for (int r = 0; r < 4; ++r) {
       const UINT first = kRanges[r].first;
-      if (id >= first && id < first + kRanges[r].count) return m_names[kRanges[r].index + (id - first)].view();
+      if (id >= first && id < first + kRanges[r].count) return m_views[kRanges[r].index + (id - first)];
     }
     return {};
   }
@@ -33,11 +33,15 @@ class CalendarNames {
                                        {IDS_FMT_WEEKDAY_LONG, 7, 31}};
   void load() {
     for (const Range& r : kRanges) {
-      for (UINT i = 0; i < r.count; ++i) m_names[r.index + i].set(UtlLoadText1(r.first + i));
+      for (UINT i = 0; i < r.count; ++i) {
+        m_names[r.index + i].set(UtlLoadText1(r.first + i));
+        m_views[r.index + i] = m_names[r.index + i].view();
+      }
     }
     m_generation = symbols_generation();
   }
   pnv::utl::format::Field<32> m_names[38];
+  std::string_view m_views[38];  // measured once, not on every use
   DWORD m_generation = 0;
 };
 
@@ -128,7 +132,22 @@ int format_order_loop(Scanner& in, Mode mode, const Sets& sets, DateWriter& w, b
   return r;
 }
 
-void append_number(WorkText& out, int value, int min_digits) {
+void append_number(BoundedText& out, int value, int min_digits) {
+  if (value >= 0 && value < 100) {
+    // Days, months, hours, minutes and seconds: one or two digits.
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    const bool both = value >= 10 || min_digits >= 2;
+    out.append(std::string_view(both ? digits : digits + 1, both ? 2 : 1));
+    return;
+  }
+  if (value >= 100 && value < 10000) {
+    // Years of three and four digits.
+    char digits[4];
+    const size_t n = value >= 1000 ? 4 : 3;
+    for (size_t i = n; i-- > 0; value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+    out.append(std::string_view(digits, n));
+    return;
+  }
   char buffer[16];
   char* p = buffer;
   if (value < 0) {
@@ -146,7 +165,7 @@ std::string_view calendar_name(UINT id) {
   return names.get(id);
 }
 
-void write_field(const DateProgram::Piece& piece, const DateFields& f, int hour, bool afternoon, WorkText& out) {
+void write_field(const DateProgram::Piece& piece, const DateFields& f, int hour, bool afternoon, BoundedText& out) {
   const SymbolSet& d = display_set();
   switch (piece.field) {
     case Kind::year:
@@ -231,13 +250,15 @@ bool format_datetime(const DateProgram& program, double value, WorkText& out) {
     if (hour == 0) hour = 12;
   }
   const std::string_view text = program.text.view();
+  BoundedText written;
   size_t copied = 0;
   for (const DateProgram::Piece& piece : program.pieces) {
-    out.append(text.substr(copied, piece.position - copied));
+    written.append(text.substr(copied, piece.position - copied));
     copied = piece.position;
-    write_field(piece, f, hour, afternoon, out);
+    write_field(piece, f, hour, afternoon, written);
   }
-  out.append(text.substr(copied));
+  written.append(text.substr(copied));
+  out.append(written.view());
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "format_guard.h"
 #include "symbol_set.h"
 #include "text_copy.h"
+#include "uikit.h"
 
 namespace pnv::utl::format {
 namespace {
@@ -21,8 +22,7 @@ extern "C" {
 PNV_API WORD FMTFORMATINIT(void) {
   if (g_start_count == 0) {
     MemStartup();
-    // The dialog and control kit is started here too (UI_INIT, result
-    // ignored) once the kit's start-up exists.
+    UI_INIT();  // ignored: formatting works without the kit
     guarded<int>(0, [] {
       load_symbol_sets();
       return 1;
@@ -37,7 +37,7 @@ PNV_API WORD FMTFORMATSHUTDOWN(void) {
   // would keep the next start-up from starting anything.
   if (g_start_count == 0) return 1;
   if (--g_start_count == 0) {
-    // UI_SHUTDOWN comes first here once the kit's start-up exists.
+    UI_SHUTDOWN();
     MemShutdown();
   }
   return 1;

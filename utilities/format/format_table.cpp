@@ -23,10 +23,19 @@ void raise_highest(const void* record, WORD record_size, WORD& highest) {
 
 }  // namespace
 
+bool fetch_record(HFMTTABLE table, WORD id, FMTRECORD& record) {
+  if (table == 0 || id == 0) return false;
+  record = FMTRECORD{};  // a shorter stored value leaves the rest zero
+  return PLIST_UGETPROP(table, id, &record, sizeof record) > 0;
+}
+
 std::optional<FMTRECORD> find_record(HFMTTABLE table, WORD id) {
-  if (table == 0 || id == 0) return std::nullopt;
-  FMTRECORD r{};
-  if (PLIST_UGETPROP(table, id, &r, sizeof r) <= 0) return std::nullopt;
+  std::optional<FMTRECORD> r;
+  if (table == 0 || id == 0) return r;
+  // Copied straight into the answer: a packed record copied once more in
+  // pieces costs more than the look-up around it.
+  r.emplace();
+  if (PLIST_UGETPROP(table, id, &*r, sizeof(FMTRECORD)) <= 0) r.reset();
   return r;
 }
 

@@ -13,6 +13,8 @@ inline constexpr WORD kTableSpaOffset = 8;
 
 // The record of id in table, or nothing when it is absent.
 std::optional<FMTRECORD> find_record(HFMTTABLE table, WORD id);
+// The same into record (left as it was when absent): answers whether found.
+bool fetch_record(HFMTTABLE table, WORD id, FMTRECORD& record);
 bool store_record(HFMTTABLE table, WORD id, const FMTRECORD& record);
 WORD kind_of(const FMTRECORD& record);
 // Sets the order number (and the standard flag when asked) of a present

@@ -9,7 +9,7 @@
 
 namespace pnv::utl::format {
 
-bool format_into(const std::optional<FMTRECORD>& record, WORD id, const FormatValue& value, WorkText& out) {
+bool format_into(const FMTRECORD* record, WORD id, const FormatValue& value, WorkText& out) {
   out.clear();
   if (!record || record->wLength <= 1) return false;
   const PreparedFormat* p = prepared_format(id, kind_of(*record));
@@ -42,10 +42,16 @@ void clear_destination(LPSTR destination, WORD size) {
 }
 
 // Formats of no known kind are formatted as General.
-bool is_general(const std::optional<FMTRECORD>& record) {
+bool is_general(const FMTRECORD* record) {
   if (!record) return false;
   const WORD kind = kind_of(*record);
   return kind != FMT_KIND_NUMERIC && kind != FMT_KIND_LINEAR && kind != FMT_KIND_DATETIME;
+}
+
+// The record of id, or null: fetched into storage of the caller's, which
+// costs less than a record copied out once more.
+const FMTRECORD* record_of(HFMTTABLE table, WORD id, FMTRECORD& storage) {
+  return fetch_record(table, id, storage) ? &storage : nullptr;
 }
 
 }  // namespace
@@ -60,7 +66,8 @@ PNV_API WORD FMTFORMATDOUBLE(HFMTTABLE table, const double FAR* value, FMTID id,
   clear_destination(destination, size);
   if (value == nullptr) return 0;
   return guarded<WORD>(0, [&] {
-    const std::optional<FMTRECORD> record = find_record(table, id);
+    FMTRECORD storage;
+    const FMTRECORD* record = record_of(table, id, storage);
     FormatValue v{*value, {}};
     WorkText text;
     if (is_general(record)) {
@@ -80,7 +87,8 @@ PNV_API WORD FMTFORMATSTRING(HFMTTABLE table, LPCSTR value, FMTID id, LPSTR dest
     std::string_view text(value, strnlen(value, 0xFFFF));
     const std::string_view quote = display_set().quote.view();
     if (!quote.empty() && text.substr(0, quote.size()) == quote) text.remove_prefix(quote.size());
-    const std::optional<FMTRECORD> record = find_record(table, id);
+    FMTRECORD storage;
+    const FMTRECORD* record = record_of(table, id, storage);
     if (!record) return WORD{0};
     if (!is_general(record)) {
       copy_to_destination(text, destination, size);
@@ -95,7 +103,8 @@ PNV_API WORD FMTFORMATDATETIME(HFMTTABLE table, const double FAR* date_value, FM
   clear_destination(destination, size);
   if (date_value == nullptr) return 0;
   return guarded<WORD>(0, [&] {
-    const std::optional<FMTRECORD> record = find_record(table, id);
+    FMTRECORD storage;
+    const FMTRECORD* record = record_of(table, id, storage);
     WorkText out;
     if (is_general(record)) {
       date_time_text(*date_value, out);

@@ -2,7 +2,6 @@
 // formatting export shares.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "format.h"
@@ -18,6 +17,7 @@ struct FormatValue {
 
 // Formats value into out; false when the format is absent or cannot format
 // it (out is then empty). May throw std::bad_alloc.
-bool format_into(const std::optional<FMTRECORD>& record, WORD id, const FormatValue& value, WorkText& out);
+// record is null when the format is absent.
+bool format_into(const FMTRECORD* record, WORD id, const FormatValue& value, WorkText& out);
 
 }  // namespace pnv::utl::format

@@ -70,8 +70,6 @@ int linear_loop(std::string_view text, Mode mode, WorkText& out, NumericState& s
   return result;
 }
 
-char first_char(std::string_view token, char fallback) { return token.empty() ? fallback : token.front(); }
-
 }  // namespace
 
 std::span<const LinearUnit> linear_units() { return kUnits; }
@@ -102,7 +100,7 @@ void format_linear(const LinearProgram& program, double inches, WorkText& out) {
   out.clear();
   out.append(program.text.view());
   if (!program.complete) return;
-  const SymbolSet& d = display_set();
+  const DisplayTokens& d = display_tokens();
   const NumericState& s = program.state;
   // A negative length is split like its magnitude and shown with a minus
   // sign ahead of the larger unit.
@@ -112,7 +110,7 @@ void format_linear(const LinearProgram& program, double inches, WorkText& out) {
   double major = v * a;
   double rest = v - std::floor(major) / a;
   if (rest < 0) rest = 0;
-  const char hash = first_char(d.optional_digit.view(), '#');
+  const char hash = d.optional_digit;
   if (s.second_unit != 0) {
     const double b = units_per_inch(s.second_unit);
     double minor = rest * b;
@@ -122,7 +120,7 @@ void format_linear(const LinearProgram& program, double inches, WorkText& out) {
       minor = 0;
     }
     if (s.denominator != 0) render_fraction(minor, s.denominator, d, out);
-    render_number(minor, false, s.second, false, first_char(d.zero_digit.view(), '0'), d, out);
+    render_number(minor, false, s.second, false, d.zero_digit, d, out);
     major = std::isfinite(major) ? std::floor(major) : major;
   } else if (s.denominator != 0) {
     render_fraction(major, s.denominator, d, out);

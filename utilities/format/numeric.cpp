@@ -116,7 +116,7 @@ NumericProgram prepare_numeric(std::string_view stored) {
 }
 
 void format_numeric(const NumericProgram& program, double value, WorkText& out) {
-  const SymbolSet& d = display_set();
+  const DisplayTokens& d = display_tokens();
   double v = value;
   // The text with a minus sign wherever a minus token met a negative value.
   out.clear();
@@ -128,7 +128,7 @@ void format_numeric(const NumericProgram& program, double value, WorkText& out) 
     } else if (v < 0) {
       out.append(text.substr(copied, e.position - copied));
       copied = e.position;
-      out.append(d.minus.view());
+      out.append(d.minus);
       v = -v;
     }
   }
@@ -139,8 +139,7 @@ void format_numeric(const NumericProgram& program, double value, WorkText& out) 
   const bool negative = v < 0;
   if (s.denominator != 0) render_fraction(v, s.denominator, d, out);
   const int exponent = s.exponent_seen ? normalise_exponent(v) : 0;
-  render_number(v, negative, s.first, s.grouping, d.optional_digit.view().empty() ? '#' : d.optional_digit.text[0], d,
-                out);
+  render_number(v, negative, s.first, s.grouping, d.optional_digit, d, out);
   if (s.exponent_seen) render_exponent(exponent, d, out);
 }
 

@@ -4,12 +4,14 @@
 
 namespace pnv::utl::format {
 
+void copy_long(char* to, const char* from, size_t n) { std::memcpy(to, from, n); }
+
 void WorkText::replace(size_t pos, size_t count, std::string_view s) {
   if (pos > m_length) return;
   if (count > m_length - pos) count = m_length - pos;
   char tail[kCapacity + 1];
   const size_t tail_length = m_length - pos - count;
-  std::memcpy(tail, m_text + pos + count, tail_length);
+  copy_chars(tail, m_text + pos + count, tail_length);
   m_length = pos;
   m_text[m_length] = '\0';
   append(s);

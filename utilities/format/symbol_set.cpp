@@ -109,6 +109,23 @@ SymbolSet& neutral_set() { return g_neutral; }
 SymbolSet& display_set() { return g_display; }
 DWORD symbols_generation() { return g_generation; }
 
+const DisplayTokens& display_tokens() {
+  static DisplayTokens tokens;
+  static DWORD generation = 0;
+  if (generation != g_generation) {
+    const SymbolSet& d = g_display;
+    tokens.minus = d.minus.view();
+    tokens.thousands = d.thousands.view();
+    tokens.decimal = d.decimal.view();
+    tokens.exponent = d.exponent.view();
+    tokens.fraction_bar = d.fraction_bar.view();
+    tokens.optional_digit = d.optional_digit.view().empty() ? '#' : d.optional_digit.text[0];
+    tokens.zero_digit = d.zero_digit.view().empty() ? '0' : d.zero_digit.text[0];
+    generation = g_generation;
+  }
+  return tokens;
+}
+
 void read_intl_settings() {
   SymbolSet& d = g_display;
   const SymbolSet& n = g_neutral;

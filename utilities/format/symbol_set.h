@@ -100,6 +100,19 @@ SymbolSet& display_set();
 // symbols are compiled again.
 DWORD symbols_generation();
 
+// The display set's tokens that every formatted number writes, measured once
+// for each change of the symbols instead of on every call.
+struct DisplayTokens {
+  std::string_view minus;
+  std::string_view thousands;
+  std::string_view decimal;
+  std::string_view exponent;
+  std::string_view fraction_bar;
+  char optional_digit = '#';  // the first character of the token, '#' when it has none
+  char zero_digit = '0';
+};
+const DisplayTokens& display_tokens();
+
 // Fills the neutral set and the display set's fixed tokens from the string
 // table, then reads "Intl".
 void load_symbol_sets();

@@ -71,6 +71,34 @@
 #define IDS_INI_SYMBOLS_SECTION 16933
 /* ---- end of settings */
 
+/* ---- kit: check marks, roll buttons, the flyout marker, menu bitmaps and
+ * the cursors of list reordering and waiting. */
+#define IDB_CHECK_OFF 3000
+#define IDB_CHECK_ON 3001
+#define IDB_CHECK_OFF_PRESSED 3002
+#define IDB_CHECK_ON_PRESSED 3003
+#define IDB_RADIO_OFF 3004
+#define IDB_RADIO_ON 3005
+#define IDB_RADIO_OFF_PRESSED 3006
+#define IDB_RADIO_ON_PRESSED 3007
+#define IDB_ROLL_UP 3008
+#define IDB_ROLL_DOWN 3009
+#define IDB_FLYOUT_IMAGE 3010
+#define IDB_FLYOUT_MASK 3011
+#define IDB_CHECK_MIXED 3012
+#define IDB_CHECK_MIXED_PRESSED 3013
+#define IDB_MENU_CHECK 3050
+#define IDB_MENU_ARROW 3051
+#define IDCUR_SPIN_DRAG 3100
+#define IDCUR_REORDER_DRAG 3101
+#define IDCUR_WAIT_FIRST 3150
+#define IDCUR_WAIT_FRAMES 10
+/* ---- end of kit */
+/* ---- kit start-up and control classes: the dialog that measures the
+ * dialog font. */
+#define IDD_FONT_MEASURE 3420
+#define IDC_FONT_MEASURE_TEXT 3421
+/* ---- end of kit start-up and control classes */
 /* ---- measurement units: the plural name, singular name and abbreviation
  * of unit type n (1..11) are strings base + n. */
 #define IDS_UNIT_PLURAL_BASE 12320

@@ -59,6 +59,23 @@ TEST_F(ProfileWrite, EachKindOfWriteChangesOnlyItsLines) {
   EXPECT_STREQ(buffer, "spaced");
 }
 
+// Deleting takes every line of the key or section, however often the file
+// repeats it, and only those.
+TEST_F(ProfileWrite, DeletingTakesEveryRepeat) {
+  std::string many = "[S]\r\n";
+  for (int i = 0; i < 1000; ++i)
+    many += (i % 2 ? "a=" : "A=") + std::to_string(i) + "\r\nb" + std::to_string(i) + "=x\r\n";
+  std::string without_a = "[S]\r\n";
+  for (int i = 0; i < 1000; ++i) without_a += "b" + std::to_string(i) + "=x\r\n";
+  put(kHostFile, many);
+  EXPECT_TRUE(WritePrivateProfileString("s", "a", nullptr, kFile));
+  EXPECT_EQ(host_bytes(kHostFile), without_a);
+
+  put(kHostFile, "[T]\r\nk=1\r\n[S]\r\nx=1\r\n[s]\r\n; note\r\n[U]\r\n[S]\r\ny=2\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("S", nullptr, nullptr, kFile));
+  EXPECT_EQ(host_bytes(kHostFile), "[T]\r\nk=1\r\n[U]\r\n");
+}
+
 TEST_F(ProfileWrite, TheFileIsCreatedOnTheFirstWriteAndALastLineWithoutEndIsEnded) {
   EXPECT_TRUE(WritePrivateProfileString("Sec", "Key", "Value", "C:\\NEW.INI"));
   EXPECT_EQ(host_bytes("c/NEW.INI"), "[Sec]\r\nKey=Value\r\n");

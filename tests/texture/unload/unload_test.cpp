@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@ size_t thread_count() {
 using EngineProc = WORD (*)(HGLOBAL*, const TXR_PARAMS*);
 
 TEST(EngineUnload, UnloadingEndsTheWorkerThreads) {
+  // A sanitizer starts a thread of its own with the process's first new one;
+  // starting one here first leaves only the engine's threads to count.
+  std::thread([] {}).join();
   const size_t threads_before = thread_count();
   void* library = dlopen(PNV_TEXTURE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();

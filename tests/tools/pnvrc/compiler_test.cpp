@@ -186,6 +186,29 @@ TEST(RcErrors, NameFileAndLineOfTheFault) {
   }
 }
 
+// Parentheses and signs nest by recursion: deep enough for any script, and
+// past that an error at the expression rather than a stack overflow.
+TEST(RcErrors, ExpressionsNestedBeyondTheLimitAreRefused) {
+  auto nested = [](size_t depth, const std::string& open, const std::string& close) {
+    std::string text = "\n1 RCDATA { ";
+    for (size_t i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (size_t i = 0; i < depth; ++i) text += close;
+    return text + " }";
+  };
+  EXPECT_EQ(parse(nested(200, "(", ")")).resources.at(0).data, bytes({1, 0}));
+  EXPECT_EQ(parse(nested(200, "-", "")).resources.at(0).data, bytes({1, 0}));
+  for (const std::string& script : {nested(100000, "(", ")"), nested(100000, "-", ""), nested(100000, "~(", ")")}) {
+    try {
+      parse(script);
+      ADD_FAILURE() << script.substr(0, 40) << " compiled";
+    } catch (const CompileError& e) {
+      EXPECT_EQ(e.where().line, 2) << e.message();
+      EXPECT_NE(e.message().find("nested more than 256 levels"), std::string::npos) << e.message();
+    }
+  }
+}
+
 TEST(RcCompiler, OutputNamesTheHookAndIsDeterministic) {
   pnv::rc::CompileOptions options{"t.rc", "my_module", {}};
   const std::string script = "STRINGTABLE { 1 \"a\" }\n2 RCDATA { 1 }\n";

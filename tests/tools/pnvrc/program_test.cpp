@@ -34,8 +34,8 @@ class PnvrcProgram : public ::testing::Test {
     return s.str();
   }
   int run(const std::string& arguments) {
-    const std::string command =
-        std::string("\"") + PNVRC_PROGRAM + "\" " + arguments + " 2>\"" + (m_dir / "stderr.txt").string() + "\"";
+    const std::string command = std::string("\"") + PNVRC_PROGRAM + "\" " + arguments + " >\"" +
+                                (m_dir / "stdout.txt").string() + "\" 2>\"" + (m_dir / "stderr.txt").string() + "\"";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -68,6 +68,29 @@ TEST_F(PnvrcProgram, WritesTheSourceAndADependencyFileNamingDataFiles) {
 TEST_F(PnvrcProgram, MissingArgumentsShowUsage) {
   EXPECT_EQ(run("-o " + path("out.cpp")), 2);
   EXPECT_NE(read("stderr.txt").find("usage: pnvrc"), std::string::npos);
+  EXPECT_EQ(read("stdout.txt"), "");
+}
+
+// --help and --version answer on standard output and succeed, whatever else
+// the command line holds; nothing is compiled or written.
+TEST_F(PnvrcProgram, HelpAndVersionAnswerAlone) {
+  write("good.i", "1 RCDATA { 1 }\n");
+  struct Case {
+    std::string arguments;
+    const char* expected;
+  } cases[] = {
+      {"--help", "usage: pnvrc --symbol NAME"},                              // 0
+      {"--symbol x --help -o " + path("out.cpp"), "--version      the"},     // 1: among other arguments
+      {"--version", "pnvrc "},                                               // 2
+      {"-o " + path("out.cpp") + " --version " + path("good.i"), "pnvrc "},  // 3
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(run(cases[i].arguments), 0) << i;
+    EXPECT_NE(read("stdout.txt").find(cases[i].expected), std::string::npos) << i << ": " << read("stdout.txt");
+    EXPECT_EQ(read("stderr.txt"), "") << i;
+  }
+  EXPECT_EQ(read("stdout.txt").find('\n'), read("stdout.txt").size() - 1) << "the version is one line";
+  EXPECT_FALSE(fs::exists(m_dir / "out.cpp"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 struct Heard {
   std::vector<std::pair<WORD, WORD>> commands;  // id, notification
+  std::vector<WORD> menu_commands;              // ids of WM_COMMAND with lParam 0
   std::vector<WORD> scrolls;
 };
 Heard g_heard;
@@ -30,6 +31,11 @@ BOOL CALLBACK all_controls_proc(HWND d, UINT message, WPARAM wparam, LPARAM lpar
       CheckRadioButton(d, IDC_ONE, IDC_TWO, IDC_ONE);
       return TRUE;
     case WM_COMMAND:
+      if (lparam == 0) {
+        g_heard.menu_commands.push_back(wparam);
+        if (wparam == IDM_RESET) SetDlgItemText(d, IDC_EDIT, "");
+        return TRUE;
+      }
       g_heard.commands.emplace_back(wparam, HIWORD(lparam));
       if (wparam == IDOK || wparam == IDCANCEL) EndDialog(d, wparam);
       return TRUE;
@@ -92,6 +98,25 @@ TEST_F(AllControlsDialog, EveryControlTakesInputAndTellsTheDialog) {
     EXPECT_EQ(SendDlgItemMessage(d, IDC_LIST, LB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(SendDlgItemMessage(d, IDC_COMBO, CB_GETCURSEL, 0, 0), 2);
     check_picture("all_controls_dialog_used", d);
+  });
+  // The menu bar: "File" opened with the mouse, "Reset" chosen from it.
+  s.then([](HWND d) {
+    RECT w;
+    GetWindowRect(d, &w);
+    POINT client{0, 0};
+    ClientToScreen(d, &client);
+    click_at(POINT{static_cast<INT16>(client.x + 10), static_cast<INT16>(client.y - GetSystemMetrics(SM_CYMENU) / 2)});
+  });
+  s.then([](HWND d) { check_picture("all_controls_dialog_menu", d); });
+  s.then([](HWND d) {
+    POINT client{0, 0};
+    ClientToScreen(d, &client);
+    click_at(POINT{static_cast<INT16>(client.x + 20), static_cast<INT16>(client.y + 8)});  // the first item
+  });
+  s.then([](HWND d) {
+    char text[32] = {"?"};
+    GetDlgItemText(d, IDC_EDIT, text, sizeof text);
+    EXPECT_STREQ(text, "") << "Reset cleared the field";
     PnvInputKeyPress(VK_RETURN);  // the default button
   });
   s.install();
@@ -113,6 +138,7 @@ TEST_F(AllControlsDialog, EveryControlTakesInputAndTellsTheDialog) {
   };
   EXPECT_EQ(heard, expected);
   EXPECT_EQ(g_heard.scrolls, (std::vector<WORD>{SB_LINEDOWN, SB_ENDSCROLL}));
+  EXPECT_EQ(g_heard.menu_commands, (std::vector<WORD>{IDM_RESET}));
 }
 
 }  // namespace
