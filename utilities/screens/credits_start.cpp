@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "credits_text.h"
+#include "ctlclass.h"
 #include "foundation/library_instance.h"
 #include "foundation/memory_interface.h"
 #include "kernel.h"
@@ -31,9 +32,11 @@ int bitmap_height(HBITMAP b) {
   return b != 0 && GetObject(b, sizeof info, &info) != 0 ? info.bmHeight : 0;
 }
 
-// The kit's dialog font is the one to use; until the kit gives it, the
-// same face at the same height is made here (and deleted at the end).
+// The kit's dialog font; a host that has not started the kit gets the same
+// face at the same height made here (and deleted at the end).
 HFONT credits_font(bool& own) {
+  own = false;
+  if (const HFONT kit = CTLCLASS_GETDIALOGFONT(); kit != 0) return kit;
   own = true;
   return CreateFont(13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x22, "MS Sans Serif");
 }

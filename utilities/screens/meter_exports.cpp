@@ -1,4 +1,5 @@
 // The progress meter's exports and its dialog procedure.
+#include "ctlclass.h"
 #include "export_guard.h"
 #include "foundation/library_instance.h"
 #include "meter_bar.h"
@@ -6,8 +7,8 @@
 #include "meter_slots.h"
 #include "progress.h"
 #include "screens_ids.h"
+#include "uicur.h"
 #include "user.h"
-#include "wait_cursor.h"
 
 namespace pnv::utl::screens {
 namespace {
@@ -45,6 +46,7 @@ BOOL init_dialog(HWND dialog) {
   *slot = MeterSlot{};
   slot->window = dialog;
   slot->position = PMET_NEXT;
+  CTLCLASS_REDEFINECONTROLCLASSES(dialog, pnv::utl::library_instance(), 1);
   take_over_meter_bar(GetDlgItem(dialog, IDC_METER_BAR));
   return TRUE;
 }
@@ -55,7 +57,7 @@ void end_dialog(HWND dialog) {
   MeterSlot* slot = meter_of_window(dialog);
   if (slot == nullptr) return;
   if (!slot->cancellable && GetCapture() == dialog) ReleaseCapture();
-  reset_wait_cursor();
+  UICUR_RESETWAITCURSOR();
   slot->window = 0;
 }
 
@@ -107,7 +109,7 @@ extern "C" PNV_API INT16 PMET_INIT(HWND owner, INT16 minimum, INT16 maximum, INT
       ShowWindow(GetDlgItem(window, IDCANCEL), SW_HIDE);
       SetCapture(window);
     }
-    set_wait_cursor();
+    UICUR_SETWAITCURSOR();
     show_position(*slot, PMET_CURRENT);
     SetDlgItemText(window, IDC_METER_MESSAGE, slot->message);
     return meter_handle(*slot);
@@ -120,7 +122,7 @@ extern "C" PNV_API INT16 PMET_UPDATEPERCENT(INT16 meter, INT16 position) noexcep
     if (slot == nullptr) return PMET_NOMETER;
     if (was_cancelled(*slot)) return PMET_CANCELLED;
     show_position(*slot, position);
-    update_wait_cursor();
+    UICUR_UPDATEWAITCURSOR();
     return PMET_SHOWN;
   });
 }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "credits.h"
+#include "ctlclass.h"
 #include "foundation/library_instance.h"
 #include "pnvmem40.h"
 #include "screen_fixture.h"
 #include "screens/credits_state.h"
 #include "screens/credits_text.h"
 #include "screens_ids.h"
+#include "uikit.h"
 
 namespace pnv::test {
 namespace {
@@ -73,6 +75,7 @@ class Credits : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     MemStartup();
+    ASSERT_EQ(UI_INIT(), 1);
     register_classes();
     m_about = CreateWindow("CreditsTestAbout", "About", WS_POPUP | WS_BORDER | WS_VISIBLE, 170, 140, 300, 200, host(),
                            0, 0, nullptr);
@@ -84,6 +87,7 @@ class Credits : public ScreenTest {
   void TearDown() override {
     if (IsWindow(m_about)) DestroyWindow(m_about);
     pump();
+    UI_SHUTDOWN();
     MemShutdown();
     ScreenTest::TearDown();
   }
@@ -129,6 +133,7 @@ TEST_F(Credits, ADoubleClickOnThePictureStartsTheCredits) {
   const auto& s = credits_state();
   EXPECT_EQ(s.figure.bottom, s.client.bottom) << "the figure waits at the bottom";
   EXPECT_EQ(s.text_box.top, s.client.bottom + 44) << "the text out of sight below it";
+  EXPECT_EQ(s.font, CTLCLASS_GETDIALOGFONT()) << "the kit's dialog font";
   check_screen_picture("credits_started", m_about);
 }
 

@@ -8,6 +8,7 @@
 #include "screen_fixture.h"
 #include "screens/meter_slots.h"
 #include "screens_ids.h"
+#include "uikit.h"
 
 namespace pnv::test {
 namespace {
@@ -22,8 +23,14 @@ class ProgressMeter : public ScreenTest {
     const HINSTANCE library = utl::library_instance();
     LoadResource(library, FindResource(library, MAKEINTRESOURCE(IDD_PROGRESS_METER), RT_DIALOG));
   }
+  // The program has started the kit, whose look the meter's controls take.
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ASSERT_EQ(UI_INIT(), 1);
+  }
   void TearDown() override {
     for (INT16 h = 1; h <= 10; ++h) PMET_CLOSE(h);
+    UI_SHUTDOWN();
     ScreenTest::TearDown();
   }
   static HWND window_of(INT16 h) { return open_meter(h) != nullptr ? open_meter(h)->window : 0; }
