@@ -134,6 +134,9 @@ TEST_F(Credits, ADoubleClickOnThePictureStartsTheCredits) {
   EXPECT_EQ(s.figure.bottom, s.client.bottom) << "the figure waits at the bottom";
   EXPECT_EQ(s.text_box.top, s.client.bottom + 44) << "the text out of sight below it";
   EXPECT_EQ(s.font, CTLCLASS_GETDIALOGFONT()) << "the kit's dialog font";
+  PnvInputMouseMove(320, 200);
+  pump();
+  EXPECT_EQ(GetCursor(), s.open_hand) << "over the window in the first 50 ticks";
   check_screen_picture("credits_started", m_about);
 }
 
