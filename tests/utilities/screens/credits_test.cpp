@@ -221,6 +221,21 @@ TEST_F(Credits, ClosingTheWindowEndsTheCreditsAndReleasesEverything) {
   // The fixture's leak check sees the pictures, brushes and font gone.
 }
 
+// Without memory for the text, or a lock of it, the About window stays as
+// it was.
+TEST_F(Credits, NoMemoryForTheTextLeavesTheWindowAsItWas) {
+  for (const unsigned kind : {unsigned{PNV_FAULT_MEM_ALLOC}, unsigned{PNV_FAULT_MEM_LOCK}}) {
+    PnvFaultArm(kind, 1, FALSE);
+    const bool started = start();
+    PnvFaultDisarm();
+    EXPECT_FALSE(started) << kind;
+    EXPECT_TRUE(IsWindowVisible(m_picture)) << kind;
+    EXPECT_EQ(PnvTimerCount(), 0u) << kind;
+    PnvClockAdvance(1000);  // the next presses make a double click afresh
+  }
+  EXPECT_TRUE(start()) << "and a later double click starts them";
+}
+
 TEST(CreditsText, IsStoredEncipheredAndNamesWhatTheProjectIsBuiltOn) {
   const auto stored = utl::screens::enciphered_credits();
   const std::string raw(stored.begin(), stored.end());
