@@ -17,11 +17,22 @@
 #define IDC_CREDITS_CLOSED_HAND 3041
 
 #ifdef RC_INVOKED
+/* Other scripts of the library may name the same styles. */
+#ifndef WS_POPUP
 #define WS_POPUP 0x80000000L
+#endif
+#ifndef WS_VISIBLE
 #define WS_VISIBLE 0x10000000L
+#endif
+#ifndef WS_CAPTION
 #define WS_CAPTION 0x00C00000L
+#endif
+#ifndef DS_MODALFRAME
 #define DS_MODALFRAME 0x80L
+#endif
+#ifndef IDCANCEL
 #define IDCANCEL 2
+#endif
 #endif
 
 #endif
