@@ -24,9 +24,25 @@ void show_position(MeterSlot& slot, int16_t position) {
   UpdateWindow(bar);
 }
 
+// The kit's static texts draw over what is there: a shorter message must
+// not leave the end of the longer one behind, so the line is cleared to
+// the colour the dialog gives its static texts first.
+void clear_message_line(HWND dialog) {
+  const HWND line = GetDlgItem(dialog, IDC_METER_MESSAGE);
+  if (line == 0) return;
+  HDC dc = GetDC(line);
+  auto brush = static_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLOR, dc, MAKELPARAM(line, CTLCOLOR_STATIC)));
+  if (brush == 0) brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  RECT r;
+  GetClientRect(line, &r);
+  FillRect(dc, &r, brush);
+  ReleaseDC(line, dc);
+}
+
 void show_message(MeterSlot& slot, LPCSTR message) {
   if (message == nullptr) return;
   copy_meter_text(slot.message, message);
+  clear_message_line(slot.window);
   SetDlgItemText(slot.window, IDC_METER_MESSAGE, slot.message);
 }
 
@@ -66,11 +82,15 @@ void end_dialog(HWND dialog) {
 
 using namespace pnv::utl::screens;
 
-extern "C" PNV_API BOOL CALLBACK PMDIALOGFUNCTION(HWND dialog, UINT message, WPARAM wparam, LPARAM) noexcept {
+extern "C" PNV_API BOOL CALLBACK PMDIALOGFUNCTION(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return pnv::guarded(BOOL{FALSE}, [&]() -> BOOL {
     switch (message) {
       case WM_INITDIALOG:
         return init_dialog(dialog);
+      case WM_CTLCOLOR:
+        // The kit's face for the window and its controls (0, the platform's
+        // colours, while the kit is not started).
+        return CTLCLASS_SETCONTROLCOLOREX(message, static_cast<HDC>(wparam), HIWORD(lparam), 1);
       case WM_COMMAND:
         if (wparam != IDCANCEL) return FALSE;
         if (MeterSlot* slot = meter_of_window(dialog)) slot->cancelled = true;

@@ -141,6 +141,17 @@ TEST_F(ProgressMeter, BarShowsTheDonePartInvertedWithThePercentage) {
 
   EXPECT_EQ(PMET_UPDATEPERCENT(h, 0), PMET_SHOWN);
   EXPECT_EQ(PMET_UPDATEMESSAGE(h, "Starting over"), PMET_SHOWN);
+  {
+    // Nothing of the longer message is left at the end of the line.
+    const HWND line = GetDlgItem(window_of(h), IDC_METER_MESSAGE);
+    RECT m;
+    GetClientRect(line, &m);
+    int ink = 0;
+    for (int y = 0; y < m.bottom; ++y) {
+      for (int x = m.right / 2; x < m.right; ++x) ink += client_pixel(line, x, y) == RGB(0, 0, 0) ? 1 : 0;
+    }
+    EXPECT_EQ(ink, 0);
+  }
   EXPECT_EQ(client_pixel(bar, 1, 1), RGB(255, 255, 255));
   check_screen_picture("meter_0", window_of(h));
   EXPECT_EQ(PMET_UPDATEPERCENT(h, 200), PMET_SHOWN);
