@@ -7,6 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include "kit_fixture.h"
+#include "test_output.h"
+
 namespace pnv::test {
 
 void expect_look(const char* name, const std::string& hash, const std::filesystem::path& picture) {
@@ -23,6 +26,18 @@ void expect_look(const char* name, const std::string& hash, const std::filesyste
   ASSERT_NE(it, hashes.end()) << name << " has no hash in " << PNV_KIT_LOOK_HASHES << "; it is " << hash << " (look at "
                               << picture << ")";
   EXPECT_EQ(hash, it->second) << name << " changed; look at " << picture;
+}
+
+void expect_screen_look(const char* name, const RECT& area) {
+  const auto path = test_output_dir("kit") / (std::string(name) + ".png");
+  EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &area)) << path;
+  const int w = area.right - area.left;
+  const int h = area.bottom - area.top;
+  MemoryCanvas canvas(w, h, RGB(0, 0, 0));
+  HDC screen = GetDC(0);
+  BitBlt(canvas.dc(), 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
+  ReleaseDC(0, screen);
+  expect_look(name, canvas.hash(), path);
 }
 
 }  // namespace pnv::test
