@@ -16,7 +16,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-1
 # lockfile; without the registry the tests that need it skip and say so.
 SSF_ORACLE_DIR := tests/utilities/format_diff
 
-.PHONY: deps build test test-normal test-asan tsan fuzz fuzz-long demo bench format clean
+.PHONY: deps build test test-normal test-asan tsan fuzz fuzz-long demo bench format clean package
 
 deps:
 	@missing=$$(for p in $(DEB_PACKAGES); do \
@@ -78,6 +78,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bench/run_all.sh build/release
+
+# The Debian package of the normal build (libraries, headers, CMake and
+# pkg-config files, pnvrc and the tools), under build/default/packages/.
+package: build
+	cmake --build --preset default --target package
+	@ls build/default/packages/*.deb
 
 format:
 	git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i

@@ -7,12 +7,20 @@
 #
 # The symbol defaults to the script's file name without extension. Scripts
 # see RC_INVOKED defined, so shared headers can hide C declarations from them.
+# In this tree the compiler is the pnvrc target; a host that found the
+# installed package (find_package(pnv)) gets the installed pnv::rc.
 function(pnv_add_resources target rc_file)
   cmake_parse_arguments(R "" "SYMBOL" "INCLUDE_DIRS" ${ARGN})
   get_filename_component(rc_path ${rc_file} ABSOLUTE)
   get_filename_component(stem ${rc_file} NAME_WE)
   if(NOT R_SYMBOL)
     string(MAKE_C_IDENTIFIER ${stem} R_SYMBOL)
+  endif()
+
+  if(TARGET pnv::rc)
+    set(rc_compiler pnv::rc)
+  else()
+    set(rc_compiler pnvrc)
   endif()
 
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
@@ -36,8 +44,8 @@ function(pnv_add_resources target rc_file)
     COMMENT "Preprocessing ${rc_file}"
     VERBATIM)
   add_custom_command(OUTPUT ${generated}
-    COMMAND pnvrc --symbol ${R_SYMBOL} ${data_flags} -d ${generated}.d -o ${generated} ${preprocessed}
-    DEPENDS pnvrc ${preprocessed}
+    COMMAND ${rc_compiler} --symbol ${R_SYMBOL} ${data_flags} -d ${generated}.d -o ${generated} ${preprocessed}
+    DEPENDS ${rc_compiler} ${preprocessed}
     DEPFILE ${generated}.d
     COMMENT "Compiling resources ${rc_file}"
     VERBATIM)
