@@ -47,5 +47,7 @@ int picker_index_at(const PickerRecord& r, POINT p);
 // The cell of index in the grid control (an empty rectangle when it is
 // not visible).
 RECT picker_cell(const PickerRecord& r, int index);
+// Sizes and places the picker's window and its controls.
+void picker_place(HWND dialog, const PickerRecord& r);
 
 }  // namespace pnv::utl::kit
