@@ -242,6 +242,34 @@ TEST_F(PickerTest, AMenuCommandGoesToTheOwnerWithTheSelection) {
   DestroyMenu(bar);
 }
 
+TEST_F(PickerTest, TheMenuBarTellsTheOwnerBeforeDroppingAndItsCommandsGoToTheOwner) {
+  HMENU bar = CreateMenu();
+  HMENU edit = CreatePopupMenu();
+  AppendMenu(edit, MF_STRING, 501, "Swap");
+  AppendMenu(bar, MF_POPUP, edit, "Edit");
+  notes().clear();
+  const int result = run({.selection = 7, .menu = bar},
+                         {[&](HWND p) {
+                            RECT w;
+                            GetWindowRect(p, &w);
+                            POINT client{0, 0};
+                            ClientToScreen(p, &client);
+                            // The middle of "Edit" on the bar, just above the client area.
+                            click_at(POINT{static_cast<INT16>(w.left + 12),
+                                           static_cast<INT16>(client.y - GetSystemMetrics(SM_CYMENU) / 2)});
+                          },
+                          [&](HWND) {
+                            PnvInputKeyPress(VK_DOWN);
+                            PnvInputKeyPress(VK_RETURN);
+                          }});
+  EXPECT_EQ(result, -1);
+  const std::vector<Note> dropping{{QUICKPICKER_MENU_DROPPING, 0, 7, 0}};
+  EXPECT_EQ(g_dropping, dropping);
+  const std::vector<Note> commands{{WM_COMMAND, 501, 7, 0}};
+  EXPECT_EQ(notes(), commands);
+  DestroyMenu(bar);
+}
+
 TEST_F(PickerTest, MoreAnswersMinusTheSelectionMinusThree) {
   const int result =
       run({.selection = 5, .more = true}, {[&](HWND p) {
