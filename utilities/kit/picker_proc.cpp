@@ -128,7 +128,12 @@ LRESULT CALLBACK grid_proc(HWND grid, UINT message, WPARAM wparam, LPARAM lparam
 
 BOOL start(HWND dialog, const PickerRecord& given) {
   auto* r = static_cast<PickerRecord*>(UI_NEWDLGDATA(dialog, sizeof(PickerRecord)));
-  if (r == nullptr) return TRUE;
+  if (r == nullptr) {
+    // Without its record the picker could take no input, not even a
+    // cancel: it ends at once, as cancelled.
+    EndDialog(dialog, -1);
+    return TRUE;
+  }
   *r = given;
   r->closing = 0;
   g_picker = dialog;

@@ -336,6 +336,13 @@ TEST_F(PickerTest, AClickOutsideThePopUpCancelsIt) {
   DestroyWindow(other);
 }
 
+TEST_F(PickerTest, APickerWhoseRecordCannotBeMadeEndsAsCancelled) {
+  PnvFaultArm(PNV_FAULT_ALLOC, 1, TRUE);
+  const int result = run({}, {});
+  PnvFaultDisarm();
+  EXPECT_EQ(result, -1);
+}
+
 TEST_F(PickerTest, ZeroColumnsAndRowsMeanFourByFour) {
   const int result = run({.count = 20, .columns = 0, .rows = 0}, {[&](HWND p) { click_at(cell(p, 3, 3)); }});
   EXPECT_EQ(result, 15);
