@@ -20,7 +20,9 @@ WNDPROC g_kit_parent = nullptr;
 
 LRESULT CALLBACK menu_owner(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MEASUREITEM) {
-    g_measured.push_back(reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemData);
+    // The record is packed: read the field by value, never by reference.
+    const DWORD data = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemData;
+    g_measured.push_back(data);
     return ONDPROCESSMESSAGES(w, message, wparam, lparam);
   }
   if (message == WM_DRAWITEM && reinterpret_cast<DRAWITEMSTRUCT*>(lparam)->CtlType == ODT_MENU) {
