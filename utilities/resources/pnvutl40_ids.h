@@ -104,6 +104,11 @@
 #define IDS_UNIT_PLURAL_BASE 12320
 #define IDS_UNIT_SINGULAR_BASE 12336
 #define IDS_UNIT_ABBREV_BASE 12352
+/* the box a measurement field out of range shows */
+#define IDS_WCTL_INVALID_CAPTION 12304
+#define IDS_WCTL_INVALID_RANGE 12305
+/* the control table of the Format Definition dialog's kind buttons */
+#define IDR_FORMAT_KIND_TABLE 1210
 /* ---- end of measurement units */
 
 /* ---- formatting engine: calendar names, the "Intl" keys, default formats
