@@ -7,6 +7,12 @@
 #ifndef WS_POPUP
 #define WS_POPUP 0x80000000L
 #endif
+#ifndef WS_BORDER
+#define WS_BORDER 0x00800000L
+#endif
+#ifndef SBS_VERT
+#define SBS_VERT 0x0001L
+#endif
 #endif
 
 #endif

@@ -129,4 +129,11 @@
 #define IDS_FMT_NUMERIC_DEFAULTS 4896 /* 9 built-in Numeric formats */
 /* ---- end of formatting engine */
 
+/* ---- quick picker */
+#define IDD_QUICKPICKER 3300
+#define IDC_PICKER_SCROLL 3301
+#define IDC_PICKER_GRID 3302
+#define IDC_PICKER_MORE 3303
+/* ---- end of quick picker */
+
 #endif
