@@ -4,7 +4,9 @@
 # has executed RUNS inputs or found something, then prints one line per
 # target: executions, speed, coverage, corpus and findings. Corpora and
 # findings stay under BIN_DIR/../fuzz-long, so a later run goes on from
-# where this one stopped. Any finding fails the run.
+# where this one stopped. Any finding (crash, leak, timeout, out of memory)
+# fails the run; inputs slower than ten seconds are kept there too and
+# counted apart, as they are worth a look but are no fault.
 set -uo pipefail
 bin_dir=$(cd "$1" && pwd)
 runs=$2
@@ -36,7 +38,7 @@ for name in "${names[@]}"; do
 done
 
 status=0
-printf '\n%-22s %12s %9s %8s %8s %8s %9s %s\n' target executions exec/s cov ft corpus findings exit
+printf '\n%-22s %12s %9s %8s %8s %8s %9s %5s %s\n' target executions exec/s cov ft corpus findings slow exit
 for i in "${!names[@]}"; do
   name=${names[$i]}
   wait "${pids[$i]}"
@@ -45,9 +47,10 @@ for i in "${!names[@]}"; do
   stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
   last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
   field() { sed -n "s/.* $1: \([0-9]*\).*/\1/p" <<<"$last"; }
-  found=$(find "$work/$name/findings" -type f | wc -l)
-  printf '%-22s %12s %9s %8s %8s %8s %9s %s\n' "$name" "$(stat number_of_executed_units)" \
-    "$(stat average_exec_per_sec)" "$(field cov)" "$(field ft)" "$(field corp | cut -d/ -f1)" "$found" "$rc"
+  found=$(find "$work/$name/findings" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$work/$name/findings" -type f -name 'slow-unit-*' | wc -l)
+  printf '%-22s %12s %9s %8s %8s %8s %9s %5s %s\n' "$name" "$(stat number_of_executed_units)" \
+    "$(stat average_exec_per_sec)" "$(field cov)" "$(field ft)" "$(field corp)" "$found" "$slow" "$rc"
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ]; then
     status=1
     grep -m 3 -E 'ERROR|SUMMARY|Test unit written' "$log" | sed "s/^/  $name: /"
