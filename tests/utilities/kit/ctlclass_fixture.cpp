@@ -1,5 +1,7 @@
 #include "ctlclass_fixture.h"
 
+#include "picture_hashes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,25 +37,8 @@ LRESULT CALLBACK kit_parent_proc(HWND w, UINT message, WPARAM wparam, LPARAM lpa
   return CallWindowProc(g_parent_proc, w, message, wparam, lparam);
 }
 
-std::map<std::string, std::string> load_hashes() {
-  std::map<std::string, std::string> hashes;
-  std::ifstream in(PNV_CTLCLASS_HASHES);
-  std::string name;
-  std::string hash;
-  while (in >> name >> hash) hashes[name] = hash;
-  return hashes;
-}
-
 void check_hash(const char* name, const std::string& hash, const std::filesystem::path& picture) {
-  if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
-    std::printf("%s %s\n", name, hash.c_str());
-    return;
-  }
-  const auto hashes = load_hashes();
-  const auto it = hashes.find(name);
-  ASSERT_NE(it, hashes.end()) << name << " has no hash in " << PNV_CTLCLASS_HASHES << "; it is " << hash << " (look at "
-                              << picture << ")";
-  EXPECT_EQ(hash, it->second) << name << " changed; look at " << picture;
+  expect_listed_hash(PNV_CTLCLASS_HASHES, name, hash, picture);
 }
 
 }  // namespace

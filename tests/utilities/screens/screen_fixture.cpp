@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "sha256.h"
+#include "picture_hashes.h"
 #include "test_output.h"
 
 namespace pnv::test {
@@ -29,38 +29,6 @@ void register_host_class() {
   done = RegisterClass(&wc) != 0;
 }
 
-std::vector<BYTE> screen_pixels(const RECT& r) {
-  const int w = r.right - r.left;
-  const int h = r.bottom - r.top;
-  HDC screen = GetDC(0);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  std::vector<BYTE> pixels(static_cast<size_t>(PnvDibRowStride(static_cast<unsigned>(w), 24)) * static_cast<size_t>(h));
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(0, screen);
-  return pixels;
-}
-
-std::map<std::string, std::string> load_hashes() {
-  std::map<std::string, std::string> hashes;
-  std::ifstream in(PNV_SCREEN_HASHES);
-  std::string name;
-  std::string hash;
-  while (in >> name >> hash) hashes[name] = hash;
-  return hashes;
-}
-
 }  // namespace
 
 void check_screen_picture(const std::string& name, HWND window) {
@@ -69,17 +37,7 @@ void check_screen_picture(const std::string& name, HWND window) {
   GetWindowRect(window, &r);
   const auto path = test_output_dir("screens") / (name + ".png");
   EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &r));
-  const std::vector<BYTE> pixels = screen_pixels(r);
-  const std::string hash = sha256_hex(pixels.data(), pixels.size());
-  if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
-    std::printf("%s %s\n", name.c_str(), hash.c_str());
-    return;
-  }
-  const auto hashes = load_hashes();
-  const auto it = hashes.find(name);
-  ASSERT_NE(it, hashes.end()) << name << " has no hash in " << PNV_SCREEN_HASHES << "; it is " << hash << " (look at "
-                              << path << ")";
-  EXPECT_EQ(hash, it->second) << name << " changed; look at " << path;
+  expect_listed_hash(PNV_SCREEN_HASHES, name, screen_pixels_hash(r), path);
 }
 
 COLORREF client_pixel(HWND window, int x, int y) {

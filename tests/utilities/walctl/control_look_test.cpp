@@ -1,25 +1,15 @@
 // What the host dialog shows, under a decimal point and a decimal comma: the
 // fields always write their numbers with a point, so both pictures are the
 // same, and each is compared with the checked-in hash.
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "control_fixture.h"
+#include "picture_hashes.h"
 #include "testsupport.h"
 
 namespace pnv::test {
 namespace {
-
-std::map<std::string, std::string> load_hashes() {
-  std::map<std::string, std::string> hashes;
-  std::ifstream in(PNV_WALCTL_HASHES);
-  std::string name, hash;
-  while (in >> name >> hash) hashes[name] = hash;
-  return hashes;
-}
 
 struct IntlCase {
   const char* name;
@@ -51,14 +41,7 @@ class ControlLookTest : public ControlTableTest, public ::testing::WithParamInte
 
   void expect_shot(const std::string& name) {
     const std::string hash = dialog_shot(name.c_str());
-    if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
-      std::printf("%s %s\n", name.c_str(), hash.c_str());
-      return;
-    }
-    const auto hashes = load_hashes();
-    const auto it = hashes.find(name);
-    ASSERT_NE(it, hashes.end()) << name << " has no hash in " << PNV_WALCTL_HASHES << "; it is " << hash;
-    EXPECT_EQ(hash, it->second) << name << " changed; look at test-output/walctl/" << name << ".png";
+    expect_listed_hash(PNV_WALCTL_HASHES, name, hash, "test-output/walctl/" + name + ".png");
   }
 
   std::filesystem::path m_root;

@@ -1,13 +1,8 @@
 #include "control_fixture.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 
-#include "sha256.h"
+#include "picture_hashes.h"
 #include "test_output.h"
 
 namespace pnv::test {
@@ -112,45 +107,6 @@ void ControlTest::key(UINT vk) {
   pump();
 }
 
-namespace {
-
-// The window's pixels as it shows on the screen, 24 bits each, row by row.
-std::vector<BYTE> window_pixels(HWND window) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int w = r.right - r.left;
-  const int h = r.bottom - r.top;
-  HDC screen = GetDC(0);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  std::vector<BYTE> pixels(static_cast<size_t>(PnvDibRowStride(static_cast<unsigned>(w), 24)) * static_cast<size_t>(h));
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(0, screen);
-  return pixels;
-}
-
-std::map<std::string, std::string> load_hashes(const std::filesystem::path& file) {
-  std::map<std::string, std::string> hashes;
-  std::ifstream in(file);
-  std::string name;
-  std::string hash;
-  while (in >> name >> hash) hashes[name] = hash;
-  return hashes;
-}
-
-}  // namespace
-
 void check_picture(const char* name, HWND window) {
   UpdateWindow(window);
   const auto path = test_output_dir("controls") / (std::string(name) + ".png");
@@ -158,20 +114,7 @@ void check_picture(const char* name, HWND window) {
   RECT r;
   GetWindowRect(window, &r);
   EXPECT_TRUE(PnvDisplayScreenshotRect(path.c_str(), &r));
-  const std::vector<BYTE> pixels = window_pixels(window);
-  const std::string hash = sha256_hex(pixels.data(), pixels.size());
-  // The checked-in list holds every picture's hash; PNV_UPDATE_HASHES=1
-  // prints the lines to put there after a change that is meant.
-  const std::filesystem::path list = std::filesystem::path(PNV_CONTROL_HASHES);
-  if (std::getenv("PNV_UPDATE_HASHES") != nullptr) {
-    std::printf("%s %s\n", name, hash.c_str());
-    return;
-  }
-  const auto hashes = load_hashes(list);
-  const auto it = hashes.find(name);
-  ASSERT_NE(it, hashes.end()) << name << " has no hash in " << list << "; it is " << hash << " (look at " << path
-                              << ")";
-  EXPECT_EQ(hash, it->second) << name << " changed; look at " << path;
+  expect_listed_hash(PNV_CONTROL_HASHES, name, screen_pixels_hash(r), path);
 }
 
 void ControlTest::shot(const char* name) {
