@@ -152,6 +152,44 @@ PNV_API INT16 FMTSAVEFORMATSTRINGTOINI(void FAR* record, WORD id, WORD record_si
 /* Adds every line of the section; 1, or 0 when memory is short. */
 PNV_API WORD FMTLOADFORMATSTRINGSFROMINI(HFMTTABLE table, LPCSTR file_name, LPCSTR section);
 
+/* ---- The Format Definition dialog ---------------------------------------
+ * A modal dialog over a client window: the user picks a kind, sees that
+ * kind's formats of the table in their order with a sample of the selected
+ * one, types a format to create it, drags formats into another order and
+ * deletes formats of his own. */
+
+/* Non-zero to let the dialog remove the format from the table. */
+typedef WORD(CALLBACK* FMTDELETECHECKPROC)(DWORD context, HFMTTABLE table, FMTID id);
+
+typedef struct FMTDLGREQUEST {
+  HFMTTABLE hTable;
+  HWND hwndOwner;         /* the dialog's parent; hears FMTDLG_NOTIFY */
+  HWND hwndDialog;        /* set while the dialog is open, else 0 */
+  WORD wAppearance;       /* the kit's colour switch for the controls */
+  WORD wKind;             /* FMT_KIND_..., updated by the dialog */
+  WORD wUseSampleValue;   /* non-zero: the sample shows *lpSampleValue */
+  const double FAR* lpSampleValue;
+  FMTID idSelected;       /* in and out */
+  FMTDELETECHECKPROC lpfnDeleteCheck;
+  DWORD dwDeleteContext;
+} FMTDLGREQUEST;
+
+/* Sent to the owner with wParam the dialog window (0 before it exists):
+ * lParam FMTDLG_HELP_CONTEXT when the dialog is about to open and when it
+ * is set up, 0 when it closes. */
+#define FMTDLG_NOTIFY 0x5090
+#define FMTDLG_HELP_CONTEXT 8403L
+
+/* 1 after OK (the choice in idSelected and wKind), 0 after Cancel, or when
+ * another Format Definition dialog is open or request is NULL. */
+PNV_API WORD FMTINVOKEFORMATDLG(FMTDLGREQUEST FAR* request);
+/* The dialog's procedure. */
+PNV_API BOOL CALLBACK FDGPICKFORMAT(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+/* Adds a format of a table's enumeration to the open dialog's list, in
+ * order, when its kind is the request's; a format without a whole record
+ * sorts last. 1. */
+PNV_API INT16 FDGUPDATEFORMATDLGLISTITEM(void FAR* record, WORD id, WORD record_size, FMTDLGREQUEST FAR* request);
+
 PNV_EXTERN_C_END
 
 #endif
