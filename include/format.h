@@ -163,14 +163,14 @@ typedef WORD(CALLBACK* FMTDELETECHECKPROC)(DWORD context, HFMTTABLE table, FMTID
 
 typedef struct FMTDLGREQUEST {
   HFMTTABLE hTable;
-  HWND hwndOwner;         /* the dialog's parent; hears FMTDLG_NOTIFY */
-  HWND hwndDialog;        /* set while the dialog is open, else 0 */
-  WORD wAppearance;       /* the kit's colour switch for the controls */
-  WORD wKind;             /* FMT_KIND_..., updated by the dialog */
-  WORD wUseSampleValue;   /* non-zero: the sample shows *lpSampleValue */
+  HWND hwndOwner;       /* the dialog's parent; hears FMTDLG_NOTIFY */
+  HWND hwndDialog;      /* set while the dialog is open, else 0 */
+  WORD wAppearance;     /* the kit's colour switch for the controls */
+  WORD wKind;           /* FMT_KIND_..., updated by the dialog */
+  WORD wUseSampleValue; /* non-zero: the sample shows *lpSampleValue */
   const double FAR* lpSampleValue;
-  FMTID idSelected;       /* in and out */
-  FMTDELETECHECKPROC lpfnDeleteCheck;
+  FMTID idSelected;                   /* in and out */
+  FMTDELETECHECKPROC lpfnDeleteCheck; /* NULL: every deletion is allowed */
   DWORD dwDeleteContext;
 } FMTDLGREQUEST;
 

@@ -95,7 +95,8 @@ void delete_selected(HWND dialog) {
   const int index = static_cast<INT16>(SendMessage(list, LB_GETCURSEL, 0, 0));
   if (index < 0) return;
   const FMTID id = static_cast<FMTID>(SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-  if (request.lpfnDeleteCheck == nullptr || request.lpfnDeleteCheck(request.dwDeleteContext, request.hTable, id) == 0)
+  // A caller without a check has nothing to object to.
+  if (request.lpfnDeleteCheck != nullptr && request.lpfnDeleteCheck(request.dwDeleteContext, request.hTable, id) == 0)
     return;
   PLIST_PUTPROP(request.hTable, id, nullptr, 0);
   fill_format_list(dialog);
@@ -205,11 +206,15 @@ PNV_API WORD FMTINVOKEFORMATDLG(FMTDLGREQUEST FAR* request) {
     if (request == nullptr || state.request != nullptr) return 0;
     state = FormatDialogState{};
     state.request = request;
+    // Whatever ends the dialog, the next one may open.
+    struct Forget {
+      FormatDialogState& state;
+      ~Forget() { state = FormatDialogState{}; }
+    } forget{state};
     notify_owner(0, FMTDLG_HELP_CONTEXT);
     const int result = DialogBoxParam(pnv::utl::library_instance(), MAKEINTRESOURCE(IDD_FORMAT_DEFINITION),
                                       request->hwndOwner, FDGPICKFORMAT, 0);
     request->hwndDialog = 0;
-    state = FormatDialogState{};
     return result == 1 ? 1 : 0;
   });
 }

@@ -232,15 +232,17 @@ TEST_F(FormatDialogTest, DeletingAUserFormat) {
     const char* name;
     WORD answer;
     bool gone;
+    bool with_check;
   };
-  for (const Case& c : {Case{"allowed", 1, true}, Case{"refused", 0, false}}) {
+  for (const Case& c :
+       {Case{"allowed", 1, true, true}, Case{"refused", 0, false, true}, Case{"no check given", 0, true, false}}) {
     SCOPED_TRACE(c.name);
     const FMTID mine = FMTLOADFORMATSTRING(m_table, "0.000 \"kg\"");
     ASSERT_NE(mine, 0);
     g_check = {};
     g_check.answer = c.answer;
     m_request.idSelected = mine;
-    m_request.lpfnDeleteCheck = delete_check;
+    m_request.lpfnDeleteCheck = c.with_check ? delete_check : nullptr;
     m_request.dwDeleteContext = 0xC0FFEE;
     std::vector<FMTID> after;
     bool enabled = false;
@@ -256,10 +258,12 @@ TEST_F(FormatDialogTest, DeletingAUserFormat) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(g_check.calls, 1);
-    EXPECT_EQ(g_check.context, 0xC0FFEEu);
-    EXPECT_EQ(g_check.table, m_table);
-    EXPECT_EQ(g_check.id, mine);
+    EXPECT_EQ(g_check.calls, c.with_check ? 1 : 0);
+    if (c.with_check) {
+      EXPECT_EQ(g_check.context, 0xC0FFEEu);
+      EXPECT_EQ(g_check.table, m_table);
+      EXPECT_EQ(g_check.id, mine);
+    }
     EXPECT_EQ(std::count(after.begin(), after.end(), mine), c.gone ? 0 : 1);
     EXPECT_EQ(FMTGETFORMATSTRINGSIZE(m_table, mine) == 0, c.gone);
   }
