@@ -98,8 +98,7 @@ PNV_API BOOL ROLROLLUPISACTIVEWINDOW(LPROLLUPSET set) PNV_NOEXCEPT;
 /* 1 when an open roll-up took the message as a dialog message. */
 PNV_API BOOL ROLISROLLUPMESSAGE(LPROLLUPSET set, MSG FAR* message) PNV_NOEXCEPT;
 /* id > 0: to that roll-up; 0: to every open one, the last answer; < 0: 0. */
-PNV_API LRESULT ROLSENDROLLUPMESSAGE(LPROLLUPSET set, int id, UINT message, WPARAM wparam,
-                                     LPARAM lparam) PNV_NOEXCEPT;
+PNV_API LRESULT ROLSENDROLLUPMESSAGE(LPROLLUPSET set, int id, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 /* These four do nothing while the set's manager flag is 0. */
 PNV_API void ROLDISABLEROLLUPS(LPROLLUPSET set) PNV_NOEXCEPT;
 PNV_API void ROLREENABLEROLLUPS(LPROLLUPSET set) PNV_NOEXCEPT;
@@ -118,8 +117,7 @@ PNV_API BOOL ROLGETLASTRECT(LPROLLUPSET set, int id, RECT FAR* rect) PNV_NOEXCEP
 /* Converts rect, in place, from the screen to the main window's client and
  * stores it. */
 PNV_API void ROLSTORELASTRECT(LPROLLUPSET set, int id, RECT FAR* rect) PNV_NOEXCEPT;
-PNV_API BOOL ROLDEFROLLUPPROC(LPROLLUPSET set, HWND dialog, UINT message, WPARAM wparam,
-                              LPARAM lparam) PNV_NOEXCEPT;
+PNV_API BOOL ROLDEFROLLUPPROC(LPROLLUPSET set, HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) PNV_NOEXCEPT;
 
 PNV_EXTERN_C_END
 

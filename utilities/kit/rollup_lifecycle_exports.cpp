@@ -58,6 +58,18 @@ void place_new(ROLLUPSET* set, ROLLUPENTRY& e, const RECT* last) {
   }
 }
 
+// From the template itself, so that the template is given back at once.
+HWND create_from_template(HINSTANCE instance, int id, HWND owner, DLGPROC procedure) {
+  const HRSRC found = FindResource(instance, MAKEINTRESOURCE(id), RT_DIALOG);
+  if (found == 0) return 0;
+  const HGLOBAL loaded = LoadResource(instance, found);
+  const void* bytes = LockResource(loaded);
+  HWND window = bytes != nullptr ? CreateDialogIndirect(instance, bytes, owner, procedure) : 0;
+  UnlockResource(loaded);
+  FreeResource(loaded);
+  return window;
+}
+
 }  // namespace
 
 extern "C" {
@@ -68,7 +80,7 @@ PNV_API HWND ROLCREATEROLLUP(LPROLLUPSET set, HINSTANCE instance, HWND main_wind
     ROLLUPENTRY* e = rollup_entry(set, id);
     if (e == nullptr) return 0;
     if (rollup_open(*e)) return reopen(set, *e);
-    HWND window = CreateDialog(instance, MAKEINTRESOURCE(id), main_window, procedure);
+    HWND window = create_from_template(instance, id, main_window, procedure);
     if (window == 0) return 0;
     e = rollup_entry(set, id);  // the dialog's start may have rearranged the array
     e->window = window;

@@ -1,6 +1,7 @@
 // The default handling every roll-up dialog procedure calls: the title bar
 // and its buttons, the menu box, dragging by the title, the last rectangle's
 // upkeep, and the keyboard and focus handed to the host's main window.
+#include "../foundation/library_instance.h"
 #include "bmb.h"
 #include "ctlclass.h"
 #include "export_guard.h"
@@ -9,7 +10,6 @@
 #include "rollup_set.h"
 #include "ui_init_steps.h"
 #include "utlwin.h"
-#include "../foundation/library_instance.h"
 
 using namespace pnv::utl::kit;
 
@@ -18,8 +18,7 @@ namespace {
 HWND main_of(const ROLLUPSET* set) { return static_cast<HWND>(set->main_window); }
 
 void place_child(HWND dialog, int id, int x, int y, int w, int h, UINT flags) {
-  if (HWND child = GetDlgItem(dialog, id))
-    SetWindowPos(child, 0, x, y, w, h, flags | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (HWND child = GetDlgItem(dialog, id)) SetWindowPos(child, 0, x, y, w, h, flags | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT child_rect(HWND dialog, int id) {
@@ -42,8 +41,7 @@ void lay_out(HWND dialog, int cx) {
   InvalidateRect(GetDlgItem(dialog, ROL_ID_ROLL), nullptr, TRUE);
   const RECT box = child_rect(dialog, ROL_ID_MENUBOX);
   const RECT title = child_rect(dialog, ROL_ID_TITLE);
-  place_child(dialog, ROL_ID_TITLE, title.left, title.top, cx - width_of(roll) - width_of(box), height_of(box),
-              0);
+  place_child(dialog, ROL_ID_TITLE, title.left, title.top, cx - width_of(roll) - width_of(box), height_of(box), 0);
 }
 
 // The menu under the pressed box, its commands come to the dialog.
@@ -149,8 +147,7 @@ BOOL handle(ROLLUPSET* set, HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
       CTLCLASS_PERSREDEFINECTLCLASSES(dialog, static_cast<HINSTANCE>(GetWindowWord(dialog, GWW_HINSTANCE)),
                                       set->kit_look);
       const RECT line = child_rect(dialog, ROL_ID_SEPARATOR);
-      place_child(dialog, ROL_ID_SEPARATOR, line.left, line.top, width_of(line), rollup_metrics().border_height,
-                  0);
+      place_child(dialog, ROL_ID_SEPARATOR, line.left, line.top, width_of(line), rollup_metrics().border_height, 0);
       return 0;
     }
     case WM_SIZE:
