@@ -203,5 +203,145 @@ TEST_F(RollupTest, TheLastRectangleKeepsTheFullHeightAndSurvivesARestart) {
   EXPECT_EQ(now.bottom - now.top, 90);
 }
 
+// Five tool windows: three in the left column (orders 3, 1, 2 in array
+// order), one at the right edge and one in the centre.
+class RollupColumnsTest : public RollupTest {
+ protected:
+  void SetUp() override {
+    RollupTest::SetUp();
+    const BYTE columns[5] = {1, 1, 1, 2, 3};
+    const BYTE orders[5] = {3, 1, 2, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+      m_entries[i].id = static_cast<WORD>(IDD_ROLLUP_TOOL + i);
+      m_entries[i].column = columns[i];
+      m_entries[i].order = orders[i];
+    }
+    m_set.count = 5;
+    ROLINITROLLUPARRAY(&m_set);
+    PnvClockSetStep(1);
+    for (int i = 0; i < 5; ++i) m_windows[i] = open(i, 100 + 10 * i, 0x100 + i);
+    ROLARRANGEALLROLLUPS(&m_set);
+    pump();
+  }
+  RECT rect_of(int index) {
+    RECT r;
+    GetWindowRect(m_windows[index], &r);
+    return r;
+  }
+  HWND m_windows[5]{};
+};
+
+TEST_F(RollupColumnsTest, ArrangesFiveRollupsInColumnsByOrder) {
+  POINT area{m_set.area[0], m_set.area[1]};
+  ClientToScreen(parent(), &area);
+  POINT area_end{m_set.area[2], m_set.area[3]};
+  ClientToScreen(parent(), &area_end);
+  const int width = rect_of(0).right - rect_of(0).left;
+  struct Case {
+    int id;
+    int x, y;
+  };
+  // Title height 20, border 1: each one 19 below the one above.
+  const Case cases[] = {
+      {IDD_ROLLUP_TOOL + 1, area.x - 1, area.y - 1},
+      {IDD_ROLLUP_TOOL + 2, area.x - 1, area.y - 1 + 19},
+      {IDD_ROLLUP_TOOL + 0, area.x - 1, area.y - 1 + 38},
+      {IDD_ROLLUP_TOOL + 3, area_end.x + 1 - width, area.y - 1},
+      {IDD_ROLLUP_TOOL + 4, (area.x + area_end.x - width) / 2, area.y - 1},
+  };
+  for (const Case& c : cases) {
+    RECT r;
+    GetWindowRect(ROLGETROLLUPHANDLE(&m_set, c.id), &r);
+    EXPECT_EQ(r.left, c.x) << c.id;
+    EXPECT_EQ(r.top, c.y) << c.id;
+    EXPECT_EQ(r.bottom - r.top, 20) << c.id;
+    EXPECT_TRUE(ROLISROLLUPMINIMIZED(&m_set, c.id)) << c.id;
+  }
+  // The array is sorted by order, equal orders keeping their places.
+  const WORD ids[5] = {m_entries[0].id, m_entries[1].id, m_entries[2].id, m_entries[3].id, m_entries[4].id};
+  EXPECT_EQ(std::vector<WORD>(ids, ids + 5), (std::vector<WORD>{601, 603, 604, 602, 600}));
+  RECT all{static_cast<INT16>(area.x - 1), static_cast<INT16>(area.y - 1), static_cast<INT16>(area_end.x + 1),
+           static_cast<INT16>(area.y + 60)};
+  const std::filesystem::path picture = test_output_dir("kit") / "rollup_columns.png";
+  PnvDisplayScreenshotRect(picture.string().c_str(), &all);
+  expect_listed_hash(PNV_ROLLUP_HASHES, "rollup_columns", screen_pixels_hash(all), picture);
+}
+
+BOOL CALLBACK drag_title(void* context, HWND) {
+  auto* step = static_cast<int*>(context);
+  POINT* to = reinterpret_cast<POINT*>(step + 1);
+  if ((*step)++ == 0) {
+    PnvInputMouseMove(to->x, to->y);
+    return TRUE;
+  }
+  PnvInputMouseButton(to->x, to->y, 0, FALSE);
+  return FALSE;
+}
+
+TEST_F(RollupColumnsTest, DraggingOneByItsTitleTakesItOutOfItsColumn) {
+  HWND top = ROLGETROLLUPHANDLE(&m_set, IDD_ROLLUP_TOOL + 1);
+  HWND second = ROLGETROLLUPHANDLE(&m_set, IDD_ROLLUP_TOOL + 2);
+  const RECT second_before = rect_of(2);
+  const POINT grab = centre_of(GetDlgItem(top, ROL_ID_TITLE));
+  struct {
+    int step = 0;
+    POINT to;
+  } drag{0, {static_cast<INT16>(grab.x + 40), static_cast<INT16>(grab.y + 200)}};
+  PnvSetModalIdleHook(drag_title, &drag);
+  PnvInputMouseButton(grab.x, grab.y, 0, TRUE);
+  pump();
+  PnvSetModalIdleHook(nullptr, nullptr);
+  RECT moved;
+  GetWindowRect(top, &moved);
+  RECT second_after;
+  GetWindowRect(second, &second_after);
+  EXPECT_GT(moved.top, second_before.top + 100);
+  EXPECT_EQ(second_after.top, second_before.top - 19);
+  EXPECT_EQ(ROLISROLLUPMINIMIZED(&m_set, IDD_ROLLUP_TOOL + 1), 1);
+  EXPECT_EQ(m_entries[0].id, IDD_ROLLUP_TOOL + 1);
+  EXPECT_EQ(m_entries[0].arranged, 0);
+  EXPECT_EQ(GetActiveWindow(), parent());
+}
+
+BOOL CALLBACK choose_roll_down(void* context, HWND) {
+  auto* calls = static_cast<int*>(context);
+  if ((*calls)++ > 0) return FALSE;
+  PnvInputKeyPress('D');
+  return FALSE;
+}
+
+TEST_F(RollupColumnsTest, TheMenuBoxRollsDownAndTellsTheHost) {
+  HWND top = ROLGETROLLUPHANDLE(&m_set, IDD_ROLLUP_TOOL + 1);
+  int calls = 0;
+  PnvSetModalIdleHook(choose_roll_down, &calls);
+  PnvSpyStart();
+  click(GetDlgItem(top, ROL_ID_MENUBOX));
+  PnvSetModalIdleHook(nullptr, nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(ROLISROLLUPMINIMIZED(&m_set, IDD_ROLLUP_TOOL + 1));
+  // Roll down left it in its column: it stayed on the screen.
+  RECT r;
+  GetWindowRect(top, &r);
+  EXPECT_EQ(r.bottom - r.top, 110);
+  // Close from the menu box, help, and a key typed into the roll-up.
+  PnvSpyClear();
+  SendMessage(top, WM_COMMAND, ROL_CMD_HELP, 0);
+  SendMessage(top, WM_COMMAND, ROL_CMD_CLOSE, 0);
+  SendMessage(top, WM_KEYDOWN, 'A', 0x1E0001);
+  pump();
+  const std::vector<HostMessage> expected = {
+      {ROL_MSG_HELP, 1, 0x101},
+      {ROL_MSG_CLOSE, IDD_ROLLUP_TOOL + 1, 0},
+      {WM_KEYDOWN, 'A', 0x1E0001},
+  };
+  EXPECT_EQ(host_messages(), expected);
+  PnvSpyClear();
+  ASSERT_EQ(ROLDESTROYROLLUP(&m_set, IDD_ROLLUP_TOOL + 1), 1);
+  EXPECT_EQ(host_messages(), (std::vector<HostMessage>{{ROL_MSG_FOCUS, top, 0}}));
+  PnvSpyStop();
+  EXPECT_EQ(m_set.open_count, 4);
+  EXPECT_EQ(ROLGETROLLUPHANDLE(&m_set, IDD_ROLLUP_TOOL + 1), 0);
+}
+
 }  // namespace
 }  // namespace pnv::test
