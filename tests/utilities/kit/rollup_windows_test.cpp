@@ -174,6 +174,33 @@ TEST_F(RollupTest, RollsUpAndDownOneStepATickFromTheRollButton) {
   expect_picture("rollup_full_size", w);
 }
 
+TEST_F(RollupTest, OpeningAndPointingTellTheHost) {
+  PnvSpyStart();
+  HWND w = ROLCREATEROLLUP(&m_set, m_instance, parent(), tool_proc, IDD_ROLLUP_TOOL, 0x12345);
+  ASSERT_NE(w, 0);
+  pump();
+  EXPECT_EQ(host_messages(), (std::vector<HostMessage>{{ROL_MSG_FOCUS, w, 0x12345}}));
+  EXPECT_EQ(ROLGETROLLUPID(&m_set, w), IDD_ROLLUP_TOOL);
+  EXPECT_EQ(ROLGETROLLUPHELPID(&m_set, w), 0x12345u);
+  EXPECT_EQ(m_set.open_count, 1);
+  // Opening it again gives the same window.
+  EXPECT_EQ(ROLCREATEROLLUP(&m_set, m_instance, parent(), tool_proc, IDD_ROLLUP_TOOL, 0x12345), w);
+  EXPECT_EQ(m_set.open_count, 1);
+  PnvSpyClear();
+  RECT r;
+  GetWindowRect(w, &r);
+  PnvInputMouseMove(r.left + 20, r.bottom - 5);
+  pump();
+  PNVSPYRECORD records[200];
+  const DWORD n = std::min<DWORD>(PnvSpyRead(records, 200), 200);
+  int pointer = 0;
+  for (DWORD i = 0; i < n; ++i)
+    if (records[i].hwnd == parent() && records[i].message == ROL_MSG_POINTER && records[i].kind == PNV_SPY_SENT)
+      ++pointer;
+  PnvSpyStop();
+  EXPECT_EQ(pointer, 1);
+}
+
 TEST_F(RollupTest, TheLastRectangleKeepsTheFullHeightAndSurvivesARestart) {
   HWND w = open(0, 120);
   ASSERT_NE(w, 0);
