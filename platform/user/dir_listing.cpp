@@ -66,15 +66,15 @@ void add_drives(std::vector<std::string>& entries) {
 
 DirListing list_directory(UINT attributes, std::string_view pattern) {
   DirListing listing;
-  const std::string spec = pattern.empty() ? std::string("*.*") : std::string(pattern);
-  if (add_files(attributes, spec, listing.entries) == PNV_DOS_PATH_NOT_FOUND) return DirListing{};
-  if (attributes & kDdlDirectory) add_folders(spec, listing.entries);
+  const std::string wanted = pattern.empty() ? std::string("*.*") : std::string(pattern);
+  if (add_files(attributes, wanted, listing.entries) == PNV_DOS_PATH_NOT_FOUND) return DirListing{};
+  if (attributes & kDdlDirectory) add_folders(wanted, listing.entries);
   if (attributes & kDdlDrives) add_drives(listing.entries);
   listing.ok = true;
   return listing;
 }
 
-DirSpec apply_dir_spec(std::string_view path) {
+DirChange change_to_dir_path(std::string_view path) {
   std::string folder(path);
   std::string name;
   const bool names_folder = folder.empty() || folder.back() == '\\' || folder.back() == ':' || is_folder(folder);
@@ -82,26 +82,26 @@ DirSpec apply_dir_spec(std::string_view path) {
     const size_t cut = folder.find_last_of("\\:");
     name = cut == std::string::npos ? folder : folder.substr(cut + 1);
     folder.resize(cut == std::string::npos ? 0 : cut + 1);
-    if (!has_wildcard(name)) return DirSpec{};
+    if (!has_wildcard(name)) return DirChange{};
   }
   // A trailing backslash only ends the folder, except in a root ("\", "C:\").
   if (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':') folder.pop_back();
   // Everything is checked before anything changes, so a bad path changes nothing.
-  if (!folder.empty() && !is_folder(folder)) return DirSpec{};
+  if (!folder.empty() && !is_folder(folder)) return DirChange{};
   const bool has_drive = folder.size() >= 2 && folder[1] == ':';
   if (has_drive) {
     const int letter = std::toupper(static_cast<unsigned char>(folder[0]));
-    if (letter < 'A' || letter > 'Z' || _chdrive(static_cast<INT16>(letter - 'A' + 1)) != 0) return DirSpec{};
+    if (letter < 'A' || letter > 'Z' || _chdrive(static_cast<INT16>(letter - 'A' + 1)) != 0) return DirChange{};
   }
-  if (folder.size() > (has_drive ? 2u : 0u) && _chdir(folder.c_str()) != 0) return DirSpec{};
+  if (folder.size() > (has_drive ? 2u : 0u) && _chdir(folder.c_str()) != 0) return DirChange{};
 
   char current[kPathBuffer];
-  if (!_getcwd(current, sizeof current)) return DirSpec{};
-  DirSpec spec;
-  spec.ok = true;
-  spec.pattern = name.empty() ? "*.*" : name;
-  spec.current = lower(current);
-  return spec;
+  if (!_getcwd(current, sizeof current)) return DirChange{};
+  DirChange change;
+  change.ok = true;
+  change.pattern = name.empty() ? "*.*" : name;
+  change.current = lower(current);
+  return change;
 }
 
 DirSelection read_dir_entry(std::string_view entry) {

@@ -42,7 +42,7 @@ struct DirListing {
 // "*.*") and DDL_ attributes.
 DirListing list_directory(UINT attributes, std::string_view pattern);
 
-struct DirSpec {
+struct DirChange {
   bool ok = false;      // false: no such drive or folder, or a file name without a wildcard
   std::string pattern;  // the file-name part, "*.*" when the path has none; the caller's path becomes it
   std::string current;  // the new current directory in lower case ("c:\suite"), for the path control
@@ -55,7 +55,7 @@ struct DirSpec {
 // that fails changes nothing. The pattern is the path's last part, or
 // "*.*": the caller writes it back into its path buffer, which must hold
 // the longer of the two (as DlgDirList has always asked of its callers).
-DirSpec apply_dir_spec(std::string_view path);
+DirChange change_to_dir_path(std::string_view path);
 
 struct DirSelection {
   std::string text;   // ready to go into a path: "c:" for "[-c-]", "data\" for "[data]", a file's name as it is

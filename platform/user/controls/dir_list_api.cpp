@@ -26,16 +26,16 @@ namespace {
 // DlgDirList and DlgDirListComboBox differ only in the messages they send.
 int dir_list(HWND dialog, LPSTR path, int id_box, int id_static, UINT type, UINT reset, UINT dir) {
   if (path == nullptr) return FALSE;
-  const DirSpec spec = apply_dir_spec(path);
-  if (!spec.ok) return FALSE;
-  std::memcpy(path, spec.pattern.c_str(), spec.pattern.size() + 1);
+  const DirChange change = change_to_dir_path(path);
+  if (!change.ok) return FALSE;
+  std::memcpy(path, change.pattern.c_str(), change.pattern.size() + 1);
   if (id_box != 0) {
     HWND box = GetDlgItem(dialog, id_box);
     if (box == 0) return FALSE;
     SendMessage(box, reset, 0, 0);
     SendMessage(box, dir, type & ~static_cast<UINT>(DDL_POSTMSGS), reinterpret_cast<LPARAM>(path));
   }
-  if (id_static != 0) SetDlgItemText(dialog, id_static, spec.current.c_str());
+  if (id_static != 0) SetDlgItemText(dialog, id_static, change.current.c_str());
   return TRUE;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using pnv::user::apply_dir_spec;
+using pnv::user::change_to_dir_path;
 using pnv::user::kDdlDirectory;
 using pnv::user::kDdlDrives;
 using pnv::user::kDdlExclusive;
@@ -74,7 +74,7 @@ TEST_F(DirectoryListing, ListsFilesFoldersAndDrivesAsTheAttributesAsk) {
   EXPECT_FALSE(list_directory(kDdlDrives | kDdlExclusive, "Q:\\*.*").ok) << "so is a missing drive";
 }
 
-struct SpecCase {
+struct ChangeCase {
   const char* path;
   bool ok;
   const char* pattern;
@@ -82,7 +82,7 @@ struct SpecCase {
 };
 
 TEST_F(DirectoryListing, DirListPathsChangeTheCurrentDirectoryAndLeaveThePattern) {
-  const SpecCase cases[] = {
+  const ChangeCase cases[] = {
       /* 0 */ {"*.TXT", true, "*.TXT", "c:\\suite"},
       /* 1 */ {"", true, "*.*", "c:\\suite"},
       /* 2 */ {"DATA", true, "*.*", "c:\\suite\\data"},
@@ -97,10 +97,10 @@ TEST_F(DirectoryListing, DirListPathsChangeTheCurrentDirectoryAndLeaveThePattern
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_EQ(_chdrive(3), 0);
     ASSERT_EQ(_chdir("C:\\SUITE"), 0);
-    const auto spec = apply_dir_spec(cases[i].path);
-    EXPECT_EQ(spec.ok, cases[i].ok) << "case " << i;
-    EXPECT_EQ(spec.pattern, cases[i].pattern) << "case " << i;
-    EXPECT_EQ(spec.current, cases[i].current) << "case " << i;
+    const auto change = change_to_dir_path(cases[i].path);
+    EXPECT_EQ(change.ok, cases[i].ok) << "case " << i;
+    EXPECT_EQ(change.pattern, cases[i].pattern) << "case " << i;
+    EXPECT_EQ(change.current, cases[i].current) << "case " << i;
     char now[128];
     ASSERT_NE(_getcwd(now, sizeof now), nullptr);
     std::string expected_now = cases[i].ok ? cases[i].current : "c:\\suite";  // a failed path changes nothing
