@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client_input.h"
 #include "pnvmem40.h"
 #include "sha256.h"
 #include "test_output.h"
@@ -70,12 +71,6 @@ void register_parent_class() {
   done = RegisterClass(&wc) != 0;
 }
 
-POINT on_screen(HWND w, int x, int y) {
-  POINT p{static_cast<INT16>(x), static_cast<INT16>(y)};
-  ClientToScreen(w, &p);
-  return p;
-}
-
 }  // namespace
 
 void KitTest::SetUp() {
@@ -113,24 +108,14 @@ HWND KitTest::make(LPCSTR class_name, LPCSTR text, DWORD style, int x, int y, in
   return c;
 }
 
-void KitTest::press(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, TRUE);
-  pump();
-}
+void KitTest::press(HWND w, int x, int y) { press_at(w, x, y); }
 
 void KitTest::release(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, FALSE);
-  pump();
+  release_at(w, x, y);
   PnvClockAdvance(1000);  // the next press is no double click
 }
 
-void KitTest::move_to(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseMove(p.x, p.y);
-  pump();
-}
+void KitTest::move_to(HWND w, int x, int y) { move_pointer_to(w, x, y); }
 
 void KitTest::set_scene(std::function<void(HDC)> scene) {
   g_scene = std::move(scene);

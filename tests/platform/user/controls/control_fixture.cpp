@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "client_input.h"
 #include "picture_hashes.h"
 #include "test_output.h"
 
@@ -43,12 +44,6 @@ void register_parent_class() {
   done = RegisterClass(&wc) != 0;
 }
 
-POINT on_screen(HWND w, int x, int y) {
-  POINT p{static_cast<INT16>(x), static_cast<INT16>(y)};
-  ClientToScreen(w, &p);
-  return p;
-}
-
 }  // namespace
 
 void ControlTest::SetUp() {
@@ -78,17 +73,9 @@ HWND ControlTest::make(LPCSTR class_name, LPCSTR text, DWORD style, int x, int y
   return c;
 }
 
-void ControlTest::press(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, TRUE);
-  pump();
-}
+void ControlTest::press(HWND w, int x, int y) { press_at(w, x, y); }
 
-void ControlTest::release(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseButton(p.x, p.y, PNV_BUTTON_LEFT, FALSE);
-  pump();
-}
+void ControlTest::release(HWND w, int x, int y) { release_at(w, x, y); }
 
 void ControlTest::click(HWND w, int x, int y) {
   press(w, x, y);
@@ -96,11 +83,7 @@ void ControlTest::click(HWND w, int x, int y) {
   PnvClockAdvance(1000);  // the next click is not a double click
 }
 
-void ControlTest::move_to(HWND w, int x, int y) {
-  const POINT p = on_screen(w, x, y);
-  PnvInputMouseMove(p.x, p.y);
-  pump();
-}
+void ControlTest::move_to(HWND w, int x, int y) { move_pointer_to(w, x, y); }
 
 void ControlTest::key(UINT vk) {
   PnvInputKeyPress(vk);
