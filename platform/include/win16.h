@@ -3,6 +3,7 @@
 #ifndef PNV_WIN16_H
 #define PNV_WIN16_H
 
+#include "commdlg.h"
 #include "dibtypes.h"
 #include "display.h"
 #include "display_input.h"
