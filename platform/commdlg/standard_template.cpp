@@ -17,7 +17,7 @@ class TemplateWriter {
   TemplateWriter(DWORD style, int cx, int cy, const char* caption) {
     dword(style | DS_SETFONT);
     m_bytes.push_back(0);  // the item count, known at the end
-    for (int v : {0, 0, cx, cy}) word(v);
+    for (int v : {36, 24, cx, cy}) word(v);
     m_bytes.push_back(0);  // no menu
     m_bytes.push_back(0);  // the dialog class
     text(caption);
@@ -85,7 +85,7 @@ std::vector<uint8_t> standard_template(bool save) {
   t.item(kButton, "OK", IDOK, kShown | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 208, 6, 50, 14);
   t.item(kButton, "Cancel", IDCANCEL, kShown | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 208, 24, 50, 14);
   t.item(kButton, "&Help", psh15, kShown | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 208, 46, 50, 14);
-  t.item(kButton, "&Read Only", chx1, kShown | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 208, 68, 50, 12);
+  t.item(kButton, "&Read Only", chx1, kShown | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 208, 68, 54, 12);
   return std::move(t).bytes();
 }
 

@@ -109,8 +109,8 @@ void FileDialogTest::type_name(HWND dialog, const char* text) {
 }
 
 void FileDialogTest::key(UINT vk) {
+  // Left to the dialog's own loop, which gives keys to IsDialogMessage.
   PnvInputKeyPress(vk);
-  pump();
 }
 
 std::vector<std::string> FileDialogTest::items(HWND dialog, int id) {

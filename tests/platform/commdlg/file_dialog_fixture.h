@@ -54,6 +54,7 @@ class FileDialogTest : public ::testing::Test {
   static void click_control(HWND dialog, int id);
   static void click_item(HWND dialog, int id, int index, bool double_click = false);
   static void type_name(HWND dialog, const char* text);
+  // A key the dialog's loop takes once the step returns (Enter, Tab ...).
   static void key(UINT vk);
   static std::vector<std::string> items(HWND dialog, int id);
   static std::string text_of(HWND dialog, int id);
