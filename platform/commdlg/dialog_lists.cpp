@@ -138,8 +138,8 @@ void selection_to_edit(FileDialog& fd) {
   std::vector<std::string> names;
   const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
-    const bool chosen = fd.multiple() ? SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0
-                                      : SendMessage(list, LB_GETCURSEL, 0, 0) == i;
+    const bool chosen = takes_several(list) ? SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0
+                                            : SendMessage(list, LB_GETCURSEL, 0, 0) == i;
     if (!chosen) continue;
     const LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
     if (length < 0) continue;

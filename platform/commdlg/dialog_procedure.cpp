@@ -75,13 +75,6 @@ void choose_start(FileDialog& fd) {
 
 void initialise(FileDialog& fd) {
   if (fd.record->lpstrTitle != nullptr) SetWindowText(fd.dialog, fd.record->lpstrTitle);
-  if (fd.multiple()) {
-    // The template's file list takes several selections.
-    if (const HWND list = fd.item(lst1)) {
-      const LONG style = GetWindowLong(list, GWL_STYLE);
-      if (!(style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) SetWindowLong(list, GWL_STYLE, style | LBS_EXTENDEDSEL);
-    }
-  }
   show_flagged_controls(fd);
   choose_start(fd);
   refresh_lists(fd);
@@ -120,9 +113,9 @@ void drive_chosen(FileDialog& fd) {
 void list_selection_changed(FileDialog& fd, HWND list) {
   selection_to_edit(fd);
   const LRESULT caret =
-      fd.multiple() ? SendMessage(list, LB_GETCARETINDEX, 0, 0) : SendMessage(list, LB_GETCURSEL, 0, 0);
+      takes_several(list) ? SendMessage(list, LB_GETCARETINDEX, 0, 0) : SendMessage(list, LB_GETCURSEL, 0, 0);
   WORD code = CD_LBSELCHANGE;
-  if (fd.multiple() && caret >= 0)
+  if (takes_several(list) && caret >= 0)
     code = SendMessage(list, LB_GETSEL, static_cast<WPARAM>(caret), 0) > 0 ? CD_LBSELADD : CD_LBSELSUB;
   if (caret < 0) code = static_cast<WORD>(CD_LBSELNOITEMS);
   fd.call_hook(fd.messages.selection_changed, lst1, MAKELPARAM(static_cast<WORD>(caret), code));

@@ -47,6 +47,12 @@ struct FileDialog {
   HWND item(int id) const { return GetDlgItem(dialog, id); }
 };
 
+// A file list made to take several selections (the standard one with
+// OFN_ALLOWMULTISELECT, a caller's by its own style).
+inline bool takes_several(HWND list) {
+  return (GetWindowLong(list, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
 // The dialog procedure DialogBoxIndirectParam runs; its parameter is the
 // FileDialog. The hook sees each message first from WM_INITDIALOG on.
 BOOL CALLBACK file_dialog_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -75,7 +75,7 @@ DialogTemplate find_template(const OPENFILENAME& r, bool save) {
     t.instance = r.hInstance;
     return t;
   }
-  t.block = template_block(standard_template(save));
+  t.block = template_block(standard_template(save, (r.Flags & OFN_ALLOWMULTISELECT) != 0));
   if (t.block == 0) t.error = CDERR_MEMALLOCFAILURE;
   t.own = true;
   return t;

@@ -10,7 +10,8 @@
 
 namespace pnv::commdlg {
 
-std::vector<uint8_t> standard_template(bool save);
+// With multiple selection the file list takes extended selections.
+std::vector<uint8_t> standard_template(bool save, bool multiple);
 
 // A moveable global block holding the bytes; 0 when it cannot be made.
 HGLOBAL template_block(const std::vector<uint8_t>& bytes);

@@ -7,6 +7,8 @@
 #include "testsupport.h"
 #include "testsupport_user.h"
 
+PNV_DECLARE_RESOURCES(commdlg_tests);
+
 namespace pnv::test {
 namespace {
 
@@ -132,6 +134,11 @@ std::string FileDialogTest::text_of(HWND dialog, int id) {
   char text[260] = "";
   GetDlgItemText(dialog, id, text, sizeof text);
   return text;
+}
+
+HINSTANCE test_module() {
+  static const HINSTANCE instance = PNV_RESOURCE_HOOK(commdlg_tests)("COMMTEST");
+  return instance;
 }
 
 void check_dialog_picture(const char* name, HWND dialog) {

@@ -70,6 +70,9 @@ class FileDialogTest : public ::testing::Test {
   DWORD m_windows_before = 0;
 };
 
+// The test program's module, with the caller templates of commdlg_tests.rc.
+HINSTANCE test_module();
+
 // The picture of a dialog under the test output, compared with the list.
 void check_dialog_picture(const char* name, HWND dialog);
 

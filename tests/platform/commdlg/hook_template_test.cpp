@@ -6,9 +6,6 @@
 
 #include "commdlg_test_ids.h"
 #include "file_dialog_fixture.h"
-#include "kernel_resources.h"
-
-PNV_DECLARE_RESOURCES(commdlg_tests);
 
 namespace pnv::test {
 namespace {
@@ -125,10 +122,7 @@ TEST_F(HookTest, TheDirectoryTextAsksTheHookForColoursWhenItPaints) {
 
 class TemplateTest : public HookTest {
  protected:
-  static HINSTANCE module() {
-    static const HINSTANCE instance = PNV_RESOURCE_HOOK(commdlg_tests)("COMMTEST");
-    return instance;
-  }
+  static HINSTANCE module() { return test_module(); }
 };
 
 TEST_F(TemplateTest, FillsTheStandardControlsItFindsAndLeavesTheCallersOwn) {
