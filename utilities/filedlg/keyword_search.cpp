@@ -14,6 +14,7 @@
 #include "foundation/fatal_report.h"
 #include "foundation/library_instance.h"
 #include "host_calls.h"
+#include "keyword_search.h"
 #include "keyword_terms.h"
 #include "name_text.h"
 #include "scratch_block.h"
@@ -122,8 +123,9 @@ bool walk(const Search& search, const std::string& directory) {
   return true;
 }
 
-void search_files(HWND dialog, OpenDialogState& state, char* keywords) {
-  const HWND open_dialog = GetParent(dialog);
+}  // namespace
+
+void keyword_search(HWND open_dialog, HWND owner, OpenDialogState& state, char* keywords, bool all_directories) {
   ScratchBlock<WORD> offsets;
   ScratchBlock<BYTE> operators;
   WORD count = 0;
@@ -138,17 +140,17 @@ void search_files(HWND dialog, OpenDialogState& state, char* keywords) {
   }
   UICUR_SETWAITCURSOR();
   const bool previous = state.all_directories != 0;
-  state.all_directories = IsDlgButtonChecked(dialog, IDC_KEYWORD_ALL_DIRS) ? 1 : 0;
+  state.all_directories = all_directories ? 1 : 0;
   const Search search{open_dialog,
                       state,
                       keywords,
                       offsets.data(),
                       operators.data(),
                       count,
-                      list_sort_kind(open_dialog, state.all_directories != 0)};
-  if (reset_tables(state, kFileGrowth, state.all_directories ? kDirectoryGrowth : 0)) {
+                      list_sort_kind(open_dialog, all_directories)};
+  if (reset_tables(state, kFileGrowth, all_directories ? kDirectoryGrowth : 0)) {
     bool ok;
-    if (state.all_directories) {
+    if (all_directories) {
       char drive[3] = {};
       GetDlgItemText(open_dialog, kIdDrives, drive, sizeof drive);
       ok = walk(search, drive);
@@ -157,9 +159,15 @@ void search_files(HWND dialog, OpenDialogState& state, char* keywords) {
     }
     sort_files(state, search.kind);
     if (!show_list(open_dialog, state, previous)) ok = false;
-    if (!ok) warn(dialog, state, IDS_OPE_TOO_MANY_FILES);
+    if (!ok) warn(owner, state, IDS_OPE_TOO_MANY_FILES);
   }
   UICUR_RESETWAITCURSOR();
+}
+
+namespace {
+
+void search_files(HWND dialog, OpenDialogState& state, char* keywords) {
+  keyword_search(GetParent(dialog), dialog, state, keywords, IsDlgButtonChecked(dialog, IDC_KEYWORD_ALL_DIRS) != 0);
 }
 
 void search_command(HWND dialog, OpenDialogState& state) {
