@@ -141,5 +141,32 @@ TEST_F(KeywordSearchTest, SearchesEveryDirectoryOfTheDriveAndWidensTheList) {
   EXPECT_EQ(UI_GETOPENFILENAME(&record, 1), 1);
 }
 
+TEST_F(KeywordSearchTest, AWalkWithoutItsPathBufferIsReportedAndWarnedAbout) {
+  const struct {
+    unsigned kind;
+    const char* condition;
+  } cases[] = {{PNV_FAULT_LOCAL_ALLOC, "Condition #1000-OPENDLG3-0535"},
+               {PNV_FAULT_LOCAL_LOCK, "Condition #1001-OPENDLG3-0543"}};
+  for (const auto& c : cases) {
+    m_boxes.clear();
+    OPENFILENAME record = make_record(IDD_HOST_OPEN);
+    search_with([&](HWND search) {
+      click_control(search, 3402);
+      PnvFaultArm(c.kind, 1, TRUE);
+      click_control(search, IDOK);
+    });
+    then([&](HWND dialog) {
+      PnvFaultDisarm();
+      EXPECT_TRUE(items(dialog, kFiles).empty());
+      click_control(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(UI_GETOPENFILENAME(&record, 1), 1);
+    ASSERT_EQ(m_boxes.size(), 2u) << c.condition;
+    EXPECT_NE(m_boxes[0].caption.find(c.condition), std::string::npos) << m_boxes[0].caption;
+    EXPECT_EQ(m_boxes[1].text, "There are too many files for the Files listbox.  Some will not be shown.");
+    EXPECT_EQ(m_boxes[1].caption, "Open Picture");
+  }
+}
+
 }  // namespace
 }  // namespace pnv::test
