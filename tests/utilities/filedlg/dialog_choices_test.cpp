@@ -135,6 +135,7 @@ TEST_F(DialogChoicesTest, WithoutItsStateTheCallAnswersZeroAndWithoutItsBufferTh
 }
 
 TEST_F(DialogChoicesTest, NamesTheDosServicesCannotShowNeverReachTheLists) {
+  make_file("C:\\PICTURES\\a;b.bmp", 70);  // no DOS name holds ';'
   OPENFILENAME record = make_record(IDD_HOST_OPEN);
   then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
   then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
@@ -158,6 +159,26 @@ TEST_F(DialogChoicesTest, NamesTheDosServicesCannotShowNeverReachTheLists) {
   for (const HostCall& call : m_host.library_calls())
     if (call.message == OPEDLG_HOST_SHOW_FILE && call.text.size() > longest.size()) longest = call.text;
   EXPECT_EQ(longest, "C:\\PICTURES\\" + std::string(259, 'Q') + ".BMP");
+}
+
+TEST_F(DialogChoicesTest, AHostNameInAnotherCharacterSetIsListedAsDosShowsIt) {
+  make_file("C:\\PICTURES\\\xc3\xa9t\xc3\xa9.bmp", 60);  // UTF-8 bytes of an accented name
+  make_file("C:\\PICTURES\\ART\\\xe2\x82\xac\xe2\x82\xac.bmp", 60);
+  OPENFILENAME record = make_record(IDD_HOST_OPEN);
+  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
+  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
+  then([](HWND search) {
+    click_control(search, 3402);
+    click_control(search, IDOK);
+  });
+  then([&](HWND dialog) {
+    const std::vector<std::string> shown = items(dialog, kFiles);
+    EXPECT_EQ(shown.size(), 9u);
+    // Whatever the bytes, every name fits the record's 8.3 field.
+    for (const std::string& item : shown) EXPECT_LE(item.size() - item.rfind('\\') - 1, 12u) << item;
+    click_control(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(UI_GETOPENFILENAME(&record, 1), 1);
 }
 
 }  // namespace
