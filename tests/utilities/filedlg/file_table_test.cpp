@@ -46,6 +46,7 @@ class FileTableTest : public LeakCheckedTest {
   void insert(DWORD time, const char* name) {
     FileRecord record{};
     record.time = time;
+    ASSERT_LT(std::strlen(name), sizeof record.name);
     std::strcpy(record.name, name);
     utl::filedlg::heap_insert(m_state, record, utl::filedlg::kByDate);
   }
@@ -78,10 +79,11 @@ TEST_F(FileTableTest, NamesComeOutInTheLanguageOrderWhateverOrderTheyWentIn) {
 TEST_F(FileTableTest, DatesComeOutNewestFirstWithTiesKept) {
   ASSERT_TRUE(utl::filedlg::reset_tables(m_state, 64, 0));
   const DWORD times[] = {500, 0xFFFFFFF0u, 20, 700, 20, 3, 900, 1, 650, 40};
-  for (DWORD t : times) insert(t, ("f" + std::to_string(t) + ".bmp").c_str());
+  int i = 0;
+  for (DWORD t : times) insert(t, ("f" + std::to_string(i++) + ".bmp").c_str());
   utl::filedlg::sort_files(m_state, utl::filedlg::kByDate);
   std::vector<DWORD> got;
-  for (WORD slot = 1; slot <= m_state.file_count; ++slot) got.push_back(m_state.files[slot].time);
+  for (WORD slot = 1; slot <= m_state.file_count; ++slot) got.push_back(DWORD{m_state.files[slot].time});
   // The comparison is unsigned: the largest time is the newest.
   EXPECT_EQ(got, (std::vector<DWORD>{0xFFFFFFF0u, 900, 700, 650, 500, 40, 20, 20, 3, 1}));
 }
