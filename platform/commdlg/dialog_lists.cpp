@@ -96,12 +96,34 @@ void fill_files(FileDialog& fd) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+int text_width(HDC dc, const std::string& text) {
+  return LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
+}
+
+// A path wider than its text control keeps its drive and its last folders:
+// "c:\...\deep\deeper".
+std::string fitted_path(HWND control, const std::string& path) {
+  RECT r;
+  GetClientRect(control, &r);
+  const HDC dc = GetDC(control);
+  if (dc == 0) return path;
+  const HFONT font = static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  std::string shown = path;
+  for (size_t cut = path.find('\\', 3); text_width(dc, shown) > r.right && cut != std::string::npos;
+       cut = path.find('\\', cut + 1))
+    shown = path.substr(0, 3) + "..." + path.substr(cut);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return shown;
+}
+
 }  // namespace
 
 void refresh_lists(FileDialog& fd) {
   const std::string current = current_directory();
   fill_drives(fd);
-  if (fd.item(stc1) != 0) SetDlgItemText(fd.dialog, stc1, current.c_str());
+  if (const HWND text = fd.item(stc1)) SetWindowText(text, fitted_path(text, current).c_str());
   fill_directories(fd, current);
   fill_files(fd);
 }

@@ -43,13 +43,15 @@ void choose_start(FileDialog& fd) {
   fd.filters = read_filters(r.lpstrFilter);
   fill_file_types(fd);
   int index = static_cast<int>(r.nFilterIndex);
-  const char* custom_pattern = nullptr;
+  std::string custom_pattern;
   if (r.lpstrCustomFilter != nullptr && r.nMaxCustFilter > 0) {
     const std::string description(r.lpstrCustomFilter, strnlen(r.lpstrCustomFilter, r.nMaxCustFilter));
-    if (description.size() + 1 < r.nMaxCustFilter && r.lpstrCustomFilter[description.size() + 1] != '\0')
-      custom_pattern = r.lpstrCustomFilter + description.size() + 1;
+    if (description.size() + 1 < r.nMaxCustFilter) {
+      const char* pattern = r.lpstrCustomFilter + description.size() + 1;
+      custom_pattern.assign(pattern, strnlen(pattern, r.nMaxCustFilter - description.size() - 1));
+    }
   }
-  if (index == 0 && custom_pattern != nullptr) {
+  if (index == 0 && !custom_pattern.empty()) {
     fd.pattern = custom_pattern;
     fd.custom_shown = true;
     SendDlgItemMessage(fd.dialog, cmb1, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);

@@ -84,3 +84,39 @@ TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
 
 }  // namespace
 }  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+std::vector<std::pair<UINT, LPARAM>> g_owner_heard;
+
+LRESULT CALLBACK owner_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message >= 0xC000) g_owner_heard.emplace_back(message, lparam);
+  return DefWindowProc(w, message, wparam, lparam);
+}
+
+TEST_F(OpenDialogTest, HelpTellsTheOwnerWithTheRecord) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = owner_proc;
+  wc.lpszClassName = "CommdlgTestOwner";
+  RegisterClass(&wc);
+  const HWND owner =
+      CreateWindow("CommdlgTestOwner", "Owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0, nullptr);
+  g_owner_heard.clear();
+  DialogRecord r;
+  r.ofn.hwndOwner = owner;
+  r.ofn.Flags = OFN_SHOWHELP;
+  then([&](HWND d) {
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, psh15)));
+    click_control(d, psh15);
+    click_control(d, IDCANCEL);
+  });
+  EXPECT_FALSE(GetOpenFileName(&r.ofn));
+  ASSERT_EQ(g_owner_heard.size(), 1u);
+  EXPECT_EQ(g_owner_heard[0].first, RegisterWindowMessage(HELPMSGSTRING));
+  EXPECT_EQ(g_owner_heard[0].second, reinterpret_cast<LPARAM>(&r.ofn));
+  DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace pnv::test
