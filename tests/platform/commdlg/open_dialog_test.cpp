@@ -47,6 +47,7 @@ TEST_F(OpenDialogTest, ShowsTheFilterOfTheIndexAndTheCurrentDirectory) {
 }
 
 TEST_F(OpenDialogTest, ListsOnlyNamesTheDosServicesCanShowInLowerCase) {
+  make_file("c/docs/NOTES.TXT");  // a second host name for one DOS name
   DialogRecord r;
   r.ofn.lpstrFilter = kFilters;
   r.ofn.nFilterIndex = 1;
@@ -73,6 +74,17 @@ TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
   });
   then([&](HWND d) {
     EXPECT_EQ(items(d, lst1), (Items{"x.txt"}));
+    // Enter on a folder of the path goes back up to it.
+    click_item(d, lst2, 1);
+    key(VK_RETURN);
+  });
+  then([&](HWND d) {
+    EXPECT_EQ(text_of(d, stc1), "c:\\docs");
+    click_item(d, lst2, 2, true);
+  });
+  then([&](HWND d) { click_item(d, lst2, 3, true); });
+  then([&](HWND d) {
+    EXPECT_EQ(GetFocus(), GetDlgItem(d, lst2));
     click_item(d, lst1, 0, true);
   });
   ASSERT_TRUE(GetOpenFileName(&r.ofn));
