@@ -1,5 +1,8 @@
 // The open dialog through the input driver: what it lists, what a click and
 // OK give back in the record, and Cancel.
+#include <algorithm>
+#include <cstring>
+
 #include "file_dialog_fixture.h"
 
 namespace pnv::test {
@@ -46,19 +49,49 @@ TEST_F(OpenDialogTest, ShowsTheFilterOfTheIndexAndTheCurrentDirectory) {
   EXPECT_EQ(r.ofn.nFilterIndex, 2u);
 }
 
-TEST_F(OpenDialogTest, ListsOnlyNamesTheDosServicesCanShowInLowerCase) {
-  make_file("c/docs/NOTES.TXT");  // a second host name for one DOS name
+TEST_F(OpenDialogTest, ListsTheNamesTheDosServicesFindInLowerCase) {
+  make_file("c/docs/NOTES.TXT");        // a second host name for one DOS name
+  make_file("c/docs/caf\xC3\xA9.txt");  // bytes past the ASCII range
+  make_file("c/docs/abcdefghij.txt");   // a name too long for DOS
+  // What the DOS search finds for the pattern, the way the list shows it.
+  Items found;
+  find_t info{};
+  for (UINT e = _dos_findfirst("C:\\DOCS\\*.TXT", 0, &info); e == 0; e = _dos_findnext(&info)) {
+    std::string name(info.name);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; });
+  ASSERT_FALSE(found.empty());
+  for (const std::string& n : found)
+    EXPECT_TRUE(n.find("long") == std::string::npos && n.find("abcdefghij") == std::string::npos) << n;
+
   DialogRecord r;
   r.ofn.lpstrFilter = kFilters;
   r.ofn.nFilterIndex = 1;
+  r.ofn.Flags = OFN_FILEMUSTEXIST;
+  std::string last;
   then([&](HWND d) {
-    // "A long name.txt" is no 8.3 name: the DOS search does not see it.
-    EXPECT_EQ(items(d, lst1), (Items{"notes.txt", "readme.txt", "report.txt"}));
+    EXPECT_EQ(items(d, lst1), found);
+    last = found.back();
+    click_item(d, lst1, static_cast<int>(found.size()) - 1, true);
+  });
+  ASSERT_TRUE(GetOpenFileName(&r.ofn));
+  EXPECT_EQ(std::string(r.file), "c:\\docs\\" + last);
+  EXPECT_TRUE(boxes().empty()) << "the chosen file exists";
+}
+
+TEST_F(OpenDialogTest, CancelLeavesTheRecordAlone) {
+  DialogRecord r;
+  std::strcpy(r.file, "readme.txt");
+  then([&](HWND d) {
+    EXPECT_EQ(text_of(d, edt1), "readme.txt");
     click_control(d, IDCANCEL);
   });
   EXPECT_FALSE(GetOpenFileName(&r.ofn));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
-  EXPECT_STREQ(r.file, "");
+  EXPECT_STREQ(r.file, "readme.txt");
 }
 
 TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
