@@ -60,6 +60,16 @@ TEST_F(ErrorsTest, ATemplateThatCannotBeMadeIsAnAllocationFailure) {
   EXPECT_EQ(error, static_cast<DWORD>(CDERR_MEMALLOCFAILURE));
 }
 
+TEST_F(ErrorsTest, ADamagedTemplateIsADialogFailure) {
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 3);  // ends inside the header
+  DialogRecord r;
+  r.ofn.Flags = OFN_ENABLETEMPLATEHANDLE;
+  r.ofn.hInstance = block;
+  EXPECT_FALSE(GetOpenFileName(&r.ofn));
+  EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(CDERR_DIALOGFAILURE));
+  GlobalFree(block);
+}
+
 TEST(GetFileTitle, TheNameAloneOrTheSizeItNeeds) {
   struct Case {
     const char* file;
