@@ -35,6 +35,16 @@ void show_flagged_controls(FileDialog& fd) {
   }
 }
 
+// The pattern of the caller's custom filter (after its description), read
+// within the buffer's size.
+std::string custom_pattern_of(const OPENFILENAME& r) {
+  if (r.lpstrCustomFilter == nullptr || r.nMaxCustFilter == 0) return "";
+  const size_t description = strnlen(r.lpstrCustomFilter, r.nMaxCustFilter);
+  if (description + 1 >= r.nMaxCustFilter) return "";
+  const char* pattern = r.lpstrCustomFilter + description + 1;
+  return std::string(pattern, strnlen(pattern, r.nMaxCustFilter - description - 1));
+}
+
 // The pattern and the name the dialog starts with: the caller's name when it
 // holds no wildcard (a wildcard path changes to its directory and becomes
 // the pattern), else the chosen file type's pattern.
@@ -43,14 +53,7 @@ void choose_start(FileDialog& fd) {
   fd.filters = read_filters(r.lpstrFilter);
   fill_file_types(fd);
   int index = static_cast<int>(r.nFilterIndex);
-  std::string custom_pattern;
-  if (r.lpstrCustomFilter != nullptr && r.nMaxCustFilter > 0) {
-    const std::string description(r.lpstrCustomFilter, strnlen(r.lpstrCustomFilter, r.nMaxCustFilter));
-    if (description.size() + 1 < r.nMaxCustFilter) {
-      const char* pattern = r.lpstrCustomFilter + description.size() + 1;
-      custom_pattern.assign(pattern, strnlen(pattern, r.nMaxCustFilter - description.size() - 1));
-    }
-  }
+  const std::string custom_pattern = custom_pattern_of(r);
   if (index == 0 && !custom_pattern.empty()) {
     fd.pattern = custom_pattern;
     fd.custom_shown = true;
