@@ -8,8 +8,10 @@
 extern "C" UINT RegisterWindowMessage(LPCSTR name) noexcept {
   return pnv::user::guarded<UINT>(0, [&]() -> UINT {
     if (name == nullptr || name[0] == '\0') return 0;
-    // "#123" names an integer atom, which is no message number.
-    const ATOM atom = GlobalAddAtom(name);
+    // A name registered before keeps its one reference, however often
+    // programs register it; "#123" names an integer atom, no message number.
+    const ATOM found = GlobalFindAtom(name);
+    const ATOM atom = found != 0 ? found : GlobalAddAtom(name);
     return atom >= MAXINTATOM ? atom : 0;
   });
 }
