@@ -1,6 +1,6 @@
 // Registered window messages are string atoms of the global atom table,
 // which already hands out 0xC000..0xFFFF for names and matches them without
-// regard to case. A registration is never taken back, as on the original.
+// regard to case. A registration is never taken back.
 #include "guard.h"
 #include "kernel_atoms.h"
 #include "user_messages.h"
