@@ -3,6 +3,7 @@
 // kept by the host, the options section, and the host messages in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,34 @@ TEST_F(OpenDialogTest, SortsByDateNewestFirstAndBackByName) {
   });
   EXPECT_EQ(UI_GETOPENFILENAME(&record, 1), 1);
   EXPECT_EQ(without_previews(m_host.library_calls()).back(), (HostCall{OPEDLG_HOST_CANCEL, ""}));
+}
+
+TEST_F(OpenDialogTest, TheListFollowsTheDirectoryWithOrWithoutTheKitsLook) {
+  for (WORD kit_look : {WORD{0}, WORD{1}}) {
+    ASSERT_EQ(_chdir("C:\\PICTURES"), 0);
+    OPENFILENAME record = make_record(IDD_HOST_OPEN);
+    then([&](HWND dialog) {
+      const std::vector<std::string> folders = items(dialog, lst2);
+      const auto art = std::find_if(folders.begin(), folders.end(),
+                                    [](const std::string& f) { return f.find("art") != std::string::npos; });
+      ASSERT_NE(art, folders.end());
+      const HWND list = GetDlgItem(dialog, lst2);
+      RECT r{};
+      SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(art - folders.begin()), reinterpret_cast<LPARAM>(&r));
+      POINT p{static_cast<INT16>(r.left + 30), static_cast<INT16>((r.top + r.bottom) / 2)};
+      ClientToScreen(list, &p);
+      PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+      PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+      pump_now();
+    });
+    then([&](HWND dialog) {
+      EXPECT_EQ(text_of(dialog, stc1), "c:\\pictures\\art") << kit_look;
+      EXPECT_EQ(items(dialog, kFiles), (std::vector<std::string>{"red.bmp"})) << kit_look;
+      click_control(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(UI_GETOPENFILENAME(&record, kit_look), 1);
+    PnvClockAdvance(1000);
+  }
 }
 
 }  // namespace
