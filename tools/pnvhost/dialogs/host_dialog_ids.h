@@ -48,11 +48,11 @@
 #define IDD_SAVE_PICTURE 2201
 
 /* ---- Texts. */
-#define IDS_PAGE_NO_ROOM 2500     /* margins that leave nothing of the page */
+#define IDS_PAGE_NO_ROOM 2500 /* margins that leave nothing of the page */
 #define IDS_PAGE_NO_ROOM_CAPTION 2501
 #define IDS_OPEN_TITLE 2510
 #define IDS_SAVE_TITLE 2511
-#define IDS_PICTURE_FILTER 2512   /* "|" separates the filter's texts */
+#define IDS_PICTURE_FILTER 2512 /* "|" separates the filter's texts */
 #define IDS_LOAD_FAILED 2513
 #define IDS_SAVE_FAILED 2514
 

@@ -5,9 +5,9 @@
 #ifndef PNVHOST_PICTURE_FILE_CONTROLS_H
 #define PNVHOST_PICTURE_FILE_CONTROLS_H
 
-#define IDC_FILE_LABEL 100      /* hidden with the directory list for search results */
-#define IDC_FILE_LIST 101       /* the library's file list */
-#define IDC_FILE_PREVIEW 102    /* frame the program draws the preview in */
+#define IDC_FILE_LABEL 100   /* hidden with the directory list for search results */
+#define IDC_FILE_LIST 101    /* the library's file list */
+#define IDC_FILE_PREVIEW 102 /* frame the program draws the preview in */
 #define IDC_FILE_SHOW_PREVIEW 103
 #define IDC_FILE_KEYWORDS_CAPTION 104
 #define IDC_FILE_KEYWORDS 105
