@@ -82,7 +82,8 @@ bool load_status_formats(StatusFormats& formats, LPCSTR settings_file, LPCSTR se
 // ---- Pictures --------------------------------------------------------------
 
 // The program's settings file of keywords and notes: one section per picture
-// (its full DOS name in upper case), keys "Keywords" and "Notes".
+// (its full DOS name in upper case), keys "Keywords" and "Notes". The
+// program makes the file's folder when it is installed.
 inline constexpr const char* kPictureNotesFile = "C:\\PNVHOST\\PICTURES.INI";
 
 class PictureNotes {

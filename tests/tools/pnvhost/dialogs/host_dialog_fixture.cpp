@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "display_input.h"
 #include "format.h"
 #include "host_dialog_ids.h"
+#include "kernel_files.h"
 #include "picture_hashes.h"
 #include "pnvmem40.h"
 #include "test_output.h"
@@ -89,6 +92,8 @@ void HostDialogTest::SetUp() {
   keep_templates_loaded();
   MachineRootTest::SetUp();
   if (HasFatalFailure()) return;
+  // The program's folder, made when it was installed.
+  std::filesystem::create_directories(root() / "c" / "pnvhost");
   FMTFORMATINIT();
   m_boxes = std::make_unique<BoxRecorder>();
   m_owner = CreateWindow("STATIC", "Suite", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
@@ -151,6 +156,13 @@ std::string HostDialogTest::text_of(HWND dialog, int id) {
   char text[300] = {};
   GetDlgItemText(dialog, id, text, sizeof text);
   return text;
+}
+
+std::string HostDialogTest::dos_file_bytes(const char* dos_path) {
+  char host[1024] = {};
+  if (PnvHostPathOf(dos_path, host, sizeof host) == 0) return {};
+  std::ifstream in(host, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void HostDialogTest::check_picture(HWND window, const std::string& name) {

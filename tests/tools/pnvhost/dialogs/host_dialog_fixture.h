@@ -40,6 +40,9 @@ class HostDialogTest : public MachineRootTest {
   // its pixels against the checked-in list.
   static void check_picture(HWND window, const std::string& name);
 
+  // The bytes of a file on the machine, by its DOS name.
+  static std::string dos_file_bytes(const char* dos_path);
+
   HINSTANCE instance() const { return m_instance; }
   HWND owner() const { return m_owner; }
   BoxRecorder& boxes() { return *m_boxes; }
