@@ -11,30 +11,8 @@ namespace pnv::host {
 
 namespace {
 
-// The library's questions, delivered by direct call of this hook.
-constexpr UINT kOkPressed = 150;
-constexpr UINT kPreviewAtStart = 160;
-constexpr UINT kPreviewAtOk = 161;
-constexpr UINT kDrawPreview = 162;
-constexpr UINT kShowTexts = 170;
-constexpr UINT kSaveTexts = 171;
-constexpr UINT kKeywordsOf = 172;
-
 constexpr int kKeywordsSize = 256;  // the keyword search's buffer
 constexpr int kNotesLimit = 1000;
-
-// The preview record and the keyword search's request, as the library
-// hands them.
-struct PreviewRecord {
-  LPCSTR name;
-  DWORD unused;
-  HWND frame;
-  WORD file_type;
-};
-struct KeywordRequest {
-  LPCSTR name;
-  LPSTR keywords;
-};
 
 PictureDialogState* g_state = nullptr;
 // Whether the preview is wanted, from one dialog to the next.
