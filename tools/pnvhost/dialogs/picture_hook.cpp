@@ -11,8 +11,15 @@ namespace pnv::host {
 
 namespace {
 
-constexpr int kKeywordsSize = 256;  // the keyword search's buffer
 constexpr int kNotesLimit = 1000;
+
+// The template's controls are numbered for the resource script, which
+// cannot read the library's C header: the numbers must be the library's.
+static_assert(IDC_FILE_LABEL == OPEDLG_ID_LABEL && IDC_FILE_LIST == OPEDLG_ID_FILES &&
+              IDC_FILE_PREVIEW == OPEDLG_ID_PREVIEW && IDC_FILE_SHOW_PREVIEW == OPEDLG_ID_PREVIEW_ON &&
+              IDC_FILE_KEYWORDS == OPEDLG_ID_KEYWORDS && IDC_FILE_NOTES == OPEDLG_ID_NOTES &&
+              IDC_FILE_SORT == OPEDLG_ID_SORT && IDC_FILE_OPTIONS == OPEDLG_ID_OPTIONS &&
+              IDC_FILE_SEARCH == OPEDLG_ID_SEARCH && IDC_FILE_BROWSER == OPEDLG_ID_BROWSER);
 
 PictureDialogState* g_state = nullptr;
 // Whether the preview is wanted, from one dialog to the next.
@@ -35,13 +42,13 @@ void show_texts(HWND dialog, const std::string& file) {
 }
 
 UINT keywords_for_search(LPARAM lparam) {
-  auto* request = reinterpret_cast<KeywordRequest*>(lparam);
-  if (request == nullptr || request->name == nullptr || request->keywords == nullptr) return 0;
-  const std::string keywords = g_state->notes->keywords(request->name);
+  auto* request = reinterpret_cast<LPOPEDLGKEYWORDS>(lparam);
+  if (request == nullptr || request->lpszFile == nullptr || request->lpszKeywords == nullptr) return 0;
+  const std::string keywords = g_state->notes->keywords(request->lpszFile);
   if (keywords.empty()) return 0;
-  const size_t n = std::min(keywords.size(), static_cast<size_t>(kKeywordsSize - 1));
-  std::memcpy(request->keywords, keywords.data(), n);
-  request->keywords[n] = '\0';
+  const size_t n = std::min(keywords.size(), static_cast<size_t>(OPEDLG_KEYWORDS_SIZE - 1));
+  std::memcpy(request->lpszKeywords, keywords.data(), n);
+  request->lpszKeywords[n] = '\0';
   return 1;
 }
 
@@ -99,33 +106,33 @@ UINT CALLBACK picture_hook(HWND dialog, UINT message, WPARAM, LPARAM lparam) {
   if (g_state == nullptr) return 0;
   switch (message) {
     case WM_INITDIALOG:
-      SendDlgItemMessage(dialog, IDC_FILE_KEYWORDS, EM_LIMITTEXT, kKeywordsSize - 1, 0);
+      SendDlgItemMessage(dialog, IDC_FILE_KEYWORDS, EM_LIMITTEXT, OPEDLG_KEYWORDS_SIZE - 1, 0);
       SendDlgItemMessage(dialog, IDC_FILE_NOTES, EM_LIMITTEXT, kNotesLimit, 0);
       return 1;
-    case kOkPressed:
+    case OPEDLG_HOST_OK:
       g_state->chosen = name_at(lparam);
       g_state->keywords = item_text(dialog, IDC_FILE_KEYWORDS);
       g_state->notes_text = item_text(dialog, IDC_FILE_NOTES);
       return 0;
-    case kPreviewAtStart:
+    case OPEDLG_HOST_PREVIEW_INIT:
       return g_preview_on ? 1 : 0;
-    case kPreviewAtOk:
+    case OPEDLG_HOST_PREVIEW_STATE:
       g_preview_on = lparam != 0;
       return 0;
-    case kDrawPreview: {
-      const auto* record = reinterpret_cast<const PreviewRecord*>(lparam);
-      if (record != nullptr) draw_preview(record->frame, record->name != nullptr ? record->name : "");
+    case OPEDLG_HOST_PREVIEW_DRAW: {
+      const auto* record = reinterpret_cast<const OPEDLGPREVIEW*>(lparam);
+      if (record != nullptr) draw_preview(record->hwndPreview, record->lpszFile != nullptr ? record->lpszFile : "");
       return 0;
     }
-    case kShowTexts:
+    case OPEDLG_HOST_SHOW_FILE:
       show_texts(dialog, name_at(lparam));
       return 0;
-    case kSaveTexts:
+    case OPEDLG_HOST_SAVE_FILE:
       return g_state->notes->store(name_at(lparam), item_text(dialog, IDC_FILE_KEYWORDS),
                                    item_text(dialog, IDC_FILE_NOTES))
                  ? 1
                  : 0;
-    case kKeywordsOf:
+    case OPEDLG_HOST_KEYWORDS:
       return keywords_for_search(lparam);
     default:
       return 0;

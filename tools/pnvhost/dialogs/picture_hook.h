@@ -6,38 +6,15 @@
 
 #include <string>
 
+#include "filedlg.h"
 #include "host_dialogs.h"
 #include "win16.h"
 
 namespace pnv::host {
 
-// The library's questions, delivered by direct call of the hook; a name
-// comes as a pointer to the pointer to its text.
-constexpr UINT kOkPressed = 150;
-constexpr UINT kPreviewAtStart = 160;
-constexpr UINT kPreviewAtOk = 161;
-constexpr UINT kDrawPreview = 162;
-constexpr UINT kShowTexts = 170;
-constexpr UINT kSaveTexts = 171;
-constexpr UINT kKeywordsOf = 172;
-
-// The preview to draw, and the keyword search's request, as the library
-// hands them.
-struct PreviewRecord {
-  LPCSTR name;  // empty: nothing to show
-  DWORD unused;
-  HWND frame;
-  WORD file_type;
-};
-struct KeywordRequest {
-  LPCSTR name;
-  LPSTR keywords;  // 256 bytes, to fill with a comma-separated list
-};
-
 // What one open or save dialog keeps while it runs.
 struct PictureDialogState {
   const PictureNotes* notes = nullptr;
-  bool saving = false;
   // The name and texts the dialog was closed with OK on.
   std::string chosen;
   std::string keywords;

@@ -72,10 +72,10 @@ class PictureHookTest : public HostDialogTest {
 
 TEST_F(PictureHookTest, TheFileNamedShowsItsKeywordsAndNotes) {
   ASSERT_TRUE(m_notes.store(kRose, "rose, red", "First line.\r\nSecond line."));
-  ask_about(kShowTexts, kRose);
+  ask_about(OPEDLG_HOST_SHOW_FILE, kRose);
   EXPECT_EQ(text_of(m_dialog, IDC_FILE_KEYWORDS), "rose, red");
   EXPECT_EQ(text_of(m_dialog, IDC_FILE_NOTES), "First line.\r\nSecond line.");
-  ask_about(kShowTexts, kSky);
+  ask_about(OPEDLG_HOST_SHOW_FILE, kSky);
   EXPECT_EQ(text_of(m_dialog, IDC_FILE_KEYWORDS), "") << "a file without keywords shows none";
   EXPECT_EQ(text_of(m_dialog, IDC_FILE_NOTES), "");
 }
@@ -83,35 +83,35 @@ TEST_F(PictureHookTest, TheFileNamedShowsItsKeywordsAndNotes) {
 TEST_F(PictureHookTest, TypedKeywordsAndNotesAreSavedForTheFileTheyBelongTo) {
   type(IDC_FILE_KEYWORDS, "sky, blue");
   type(IDC_FILE_NOTES, "Taken at noon.");
-  EXPECT_EQ(ask_about(kSaveTexts, kSky), 1u);
+  EXPECT_EQ(ask_about(OPEDLG_HOST_SAVE_FILE, kSky), 1u);
   EXPECT_EQ(m_notes.keywords(kSky), "sky, blue");
   EXPECT_EQ(m_notes.notes(kSky), "Taken at noon.");
 
   const PictureNotes unwritable("C:\\NOWHERE\\PICTURES.INI");
   m_state.notes = &unwritable;
-  EXPECT_EQ(ask_about(kSaveTexts, kSky), 0u) << "a save that failed says so";
+  EXPECT_EQ(ask_about(OPEDLG_HOST_SAVE_FILE, kSky), 0u) << "a save that failed says so";
 }
 
 TEST_F(PictureHookTest, TheKeywordSearchGetsEachFilesKeywords) {
   ASSERT_TRUE(m_notes.store(kRose, "rose, red", ""));
   char buffer[256] = "stale";
   buffer[0] = '\0';
-  KeywordRequest request{kRose, buffer};
-  EXPECT_EQ(ask(kKeywordsOf, &request), 1u);
+  OPEDLGKEYWORDS request{kRose, buffer};
+  EXPECT_EQ(ask(OPEDLG_HOST_KEYWORDS, &request), 1u);
   EXPECT_STREQ(buffer, "rose, red");
-  request.name = kSky;
-  EXPECT_EQ(ask(kKeywordsOf, &request), 0u) << "a file without keywords is skipped";
+  request.lpszFile = kSky;
+  EXPECT_EQ(ask(OPEDLG_HOST_KEYWORDS, &request), 0u) << "a file without keywords is skipped";
 
   const std::string many(400, 'k');
   ASSERT_TRUE(m_notes.store(kSky, many, ""));
-  EXPECT_EQ(ask(kKeywordsOf, &request), 1u);
+  EXPECT_EQ(ask(OPEDLG_HOST_KEYWORDS, &request), 1u);
   EXPECT_EQ(std::strlen(buffer), 255u) << "the request's buffer is not overrun";
 }
 
 TEST_F(PictureHookTest, OkTakesTheNameAndWhatWasTypedForIt) {
   type(IDC_FILE_KEYWORDS, "new");
   type(IDC_FILE_NOTES, "A new picture.");
-  EXPECT_EQ(ask_about(kOkPressed, kSky), 0u) << "the dialog may close";
+  EXPECT_EQ(ask_about(OPEDLG_HOST_OK, kSky), 0u) << "the dialog may close";
   EXPECT_EQ(m_state.chosen, kSky);
   EXPECT_EQ(m_state.keywords, "new");
   EXPECT_EQ(m_state.notes_text, "A new picture.");
@@ -136,23 +136,23 @@ TEST_F(PictureHookTest, ThePreviewShowsThePictureInTheFrame) {
   const HWND frame = GetDlgItem(m_dialog, IDC_FILE_PREVIEW);
   RECT r;
   GetClientRect(frame, &r);
-  PreviewRecord record{kRose, 0, frame, 0};
-  ask(kDrawPreview, &record);
+  OPEDLGPREVIEW record{kRose, 0, frame, 0};
+  ask(OPEDLG_HOST_PREVIEW_DRAW, &record);
   EXPECT_EQ(screen_pixel(frame, r.right / 2, r.bottom / 2), RGB(200, 0, 0));
   EXPECT_EQ(screen_pixel(frame, r.right / 2, 3), RGB(192, 192, 192)) << "above the wide picture: the face";
   check_picture(m_dialog, "open_template_preview");
 
-  record.name = kSky;
-  ask(kDrawPreview, &record);
+  record.lpszFile = kSky;
+  ask(OPEDLG_HOST_PREVIEW_DRAW, &record);
   EXPECT_EQ(screen_pixel(frame, r.right / 2, r.bottom / 2), RGB(192, 192, 192));
 }
 
 TEST_F(PictureHookTest, ThePreviewSwitchIsRememberedFromOneDialogToTheNext) {
-  EXPECT_EQ(ask(kPreviewAtStart, nullptr), 1u);
-  picture_hook(m_dialog, kPreviewAtOk, 0, 0);
-  EXPECT_EQ(ask(kPreviewAtStart, nullptr), 0u);
-  picture_hook(m_dialog, kPreviewAtOk, 0, 1);
-  EXPECT_EQ(ask(kPreviewAtStart, nullptr), 1u);
+  EXPECT_EQ(ask(OPEDLG_HOST_PREVIEW_INIT, nullptr), 1u);
+  picture_hook(m_dialog, OPEDLG_HOST_PREVIEW_STATE, 0, 0);
+  EXPECT_EQ(ask(OPEDLG_HOST_PREVIEW_INIT, nullptr), 0u);
+  picture_hook(m_dialog, OPEDLG_HOST_PREVIEW_STATE, 0, 1);
+  EXPECT_EQ(ask(OPEDLG_HOST_PREVIEW_INIT, nullptr), 1u);
 }
 
 }  // namespace
