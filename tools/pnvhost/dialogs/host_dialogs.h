@@ -105,13 +105,17 @@ class PictureNotes {
 HGLOBAL load_picture_file(const std::string& path);
 bool save_picture_file(const std::string& path, HGLOBAL dib);
 
-// The open dialog with keywords, notes and a preview; loads the chosen BMP.
-// The DIB (the caller frees it) and its name in path, or 0: cancelled, or
-// the file could not be read (the user was told).
+// The open dialog with keywords, notes, a preview and the keyword search;
+// loads the chosen BMP. The DIB (the caller frees it) and its full name in
+// capitals in path, or 0: cancelled (also by the file browser's button), or
+// the file could not be read (the user was told). The dialog asks the
+// suite's settings (WIN.INI's "VarnoSuite4" section) where the file
+// browser is.
 HGLOBAL open_picture(HINSTANCE instance, HWND owner, std::string& path, const PictureNotes& notes = PictureNotes());
 
 // The save dialog with keywords and notes; writes the DIB as a BMP file
-// under the chosen name (in path). false when cancelled or the file could
+// under the chosen name (in path, in capitals) and keeps the keywords and
+// notes typed for it. false when cancelled or the file could
 // not be written (the user was told).
 bool save_picture(HINSTANCE instance, HWND owner, HGLOBAL dib, std::string& path,
                   const PictureNotes& notes = PictureNotes());
