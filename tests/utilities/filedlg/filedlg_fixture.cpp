@@ -4,6 +4,8 @@
 #include <fstream>
 #include <ostream>
 
+#include "filedlg_ids.h"
+#include "foundation/library_instance.h"
 #include "picture_hashes.h"
 #include "pnvmem40.h"
 #include "settings/settings_state.h"
@@ -21,6 +23,12 @@ HostKeeper* g_host = nullptr;
 std::string name_of(LPARAM value) {
   const auto* pointer = reinterpret_cast<const char* const*>(value);
   return pointer != nullptr && *pointer != nullptr ? *pointer : "";
+}
+
+// The host keeps its texts by name whatever the case it is given in.
+std::string key_of(std::string name) {
+  AnsiUpperBuff(name.data(), static_cast<UINT>(name.size()));
+  return name;
 }
 
 void show_texts(HWND dialog, const FileTexts& texts) {
@@ -74,20 +82,20 @@ UINT CALLBACK HostKeeper::hook(HWND dialog, UINT message, WPARAM wparam, LPARAM 
     case OPEDLG_HOST_SHOW_FILE: {
       const std::string name = name_of(lparam);
       host.calls.push_back({message, name});
-      show_texts(dialog, host.texts[name]);
+      show_texts(dialog, host.texts[key_of(name)]);
       return 0;
     }
     case OPEDLG_HOST_SAVE_FILE: {
       const std::string name = name_of(lparam);
       host.calls.push_back({message, name});
       if (host.save_answer != 0)
-        host.texts[name] = {control_text(dialog, OPEDLG_ID_KEYWORDS), control_text(dialog, OPEDLG_ID_NOTES)};
+        host.texts[key_of(name)] = {control_text(dialog, OPEDLG_ID_KEYWORDS), control_text(dialog, OPEDLG_ID_NOTES)};
       return host.save_answer;
     }
     case OPEDLG_HOST_KEYWORDS: {
       auto* request = reinterpret_cast<OPEDLGKEYWORDS*>(lparam);
       host.keyword_requests.push_back(request->lpszFile);
-      const auto found = host.texts.find(request->lpszFile);
+      const auto found = host.texts.find(key_of(request->lpszFile));
       if (found == host.texts.end()) return 0;
       lstrcpyn(request->lpszKeywords, found->second.keywords.c_str(), OPEDLG_KEYWORDS_SIZE);
       return 1;
@@ -101,6 +109,13 @@ UINT CALLBACK HostKeeper::hook(HWND dialog, UINT message, WPARAM wparam, LPARAM 
     default:
       return 0;
   }
+}
+
+// The keyword search dialog's template, once loaded, stays for the whole
+// process, as it would in a program that searches.
+void FileDialogTest::SetUpTestSuite() {
+  const HINSTANCE library = utl::library_instance();
+  LoadResource(library, FindResource(library, MAKEINTRESOURCE(IDD_KEYWORD_SEARCH), RT_DIALOG));
 }
 
 void FileDialogTest::SetUp() {
@@ -249,7 +264,7 @@ void FileDialogTest::type_into(HWND dialog, int id, const char* text) {
   pump_now();
 }
 
-void FileDialogTest::choose_in_combo(HWND dialog, int id, int index) {
+void FileDialogTest::choose_in_combo(HWND dialog, int id, int index, bool enter) {
   const HWND combo = GetDlgItem(dialog, id);
   SetFocus(combo);
   pump_now();
@@ -259,8 +274,12 @@ void FileDialogTest::choose_in_combo(HWND dialog, int id, int index) {
   for (LRESULT i = at; i < index; ++i) PnvInputKeyPress(VK_DOWN);
   for (LRESULT i = at; i > index; --i) PnvInputKeyPress(VK_UP);
   pump_now();
-  // Enter goes to the dialog's own loop, which hands it to the dialog as OK;
-  // the hook closes the open list instead.
+  if (!enter) {
+    PnvInputKeyPress(VK_F4);
+    pump_now();
+    return;
+  }
+  // Enter goes to the dialog's own loop, which hands it to the dialog as OK.
   PnvInputKeyPress(VK_RETURN);
 }
 

@@ -53,6 +53,7 @@ class HostKeeper {
 
 class FileDialogTest : public MachineRootTest {
  protected:
+  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -91,9 +92,9 @@ class FileDialogTest : public MachineRootTest {
   static void click_item(HWND dialog, int id, int index);
   static void type_into(HWND dialog, int id, const char* text);
   // Drops a combo's list from the keyboard (the kit gives combos the
-  // extended interface), moves to the item and presses Enter, which the
-  // dialog's loop takes once the step returns.
-  static void choose_in_combo(HWND dialog, int id, int index);
+  // extended interface), moves to the item and closes the list with F4, or
+  // with Enter, which the dialog's loop takes once the step returns.
+  static void choose_in_combo(HWND dialog, int id, int index, bool enter = false);
   static void pump_now() { PnvPumpMessages(10000); }
 
   // The texts of a list box's or combo box's items, and of a control.

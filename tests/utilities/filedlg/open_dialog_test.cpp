@@ -86,7 +86,8 @@ TEST_F(OpenDialogTest, StartsCollapsedWithItsOwnListSortedByNameAndExpandsOnTheO
 TEST_F(OpenDialogTest, SortsByDateNewestFirstAndBackByName) {
   OPENFILENAME record = make_record(IDD_HOST_OPEN);
   then([&](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
-  then([&](HWND dialog) { choose_in_combo(dialog, OPEDLG_ID_SORT, 1); });
+  // Enter with the sort list open closes the list; the dialog stays.
+  then([&](HWND dialog) { choose_in_combo(dialog, OPEDLG_ID_SORT, 1, true); });
   then([&](HWND dialog) {
     EXPECT_EQ(items(dialog, kFiles), (std::vector<std::string>{"a.bmp", "c.bmp", "b.bmp", "scan.pcx"}));
     choose_in_combo(dialog, OPEDLG_ID_SORT, 0);
