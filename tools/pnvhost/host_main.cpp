@@ -1,0 +1,106 @@
+#include "host_main.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "about_box.h"
+#include "fill_job.h"
+#include "format.h"
+#include "host_state.h"
+#include "main_window.h"
+#include "menu_bar.h"
+#include "script/script_player.h"
+#include "slider.h"
+#include "status_bar.h"
+#include "testsupport_user.h"
+#include "texture_rollup.h"
+#include "uikit.h"
+#include "welcome.h"
+#include "welcome_screen.h"
+
+namespace pnv::host {
+namespace {
+
+std::vector<HWND> g_modeless;
+
+bool is_modeless_message(MSG& msg) {
+  return std::any_of(g_modeless.begin(), g_modeless.end(),
+                     [&](HWND d) { return IsWindow(d) && IsDialogMessage(d, &msg); });
+}
+
+// With a person at the live window and no script, the loops wait here: the
+// window is shown and its events taken, and closing it ends the program.
+BOOL live_idle(void*, HWND) {
+  if (!PnvLivePoll()) {
+    PostQuitMessage(0);
+    return FALSE;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return TRUE;
+}
+
+bool register_classes(HINSTANCE instance) {
+  return register_main_window(instance) && register_status_bar(instance) && register_about_picture(instance) &&
+         SLDREGISTER("HostSlider", instance) != 0;
+}
+
+int run_loop() {
+  ROLLUPSET* set = &host().rollup_set;
+  MSG msg{};
+  while (GetMessage(&msg, 0, 0, 0)) {
+    if (ROLISROLLUPMESSAGE(set, &msg)) continue;
+    if (is_modeless_message(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  return static_cast<int>(static_cast<INT16>(msg.wParam));
+}
+
+// Opens the main window with its menu bar and welcome screen, prepares the
+// first picture while the welcome screen shows, and ends it.
+bool open_main_window(HINSTANCE instance, int show, ScriptPlayer* player) {
+  HostState& s = host();
+  s.main_window = create_main_window(instance);
+  if (s.main_window == 0) return false;
+  if (!install_menu_bar(s.main_window)) return false;
+  init_rollup_set(s.main_window);
+  ShowWindow(s.main_window, show);
+  UpdateWindow(s.main_window);
+  if (player != nullptr) {
+    player->start(s.main_window);
+  } else if (PnvLiveIsOpen()) {
+    PnvSetModalIdleHook(live_idle, nullptr);
+  }
+  show_welcome(s.main_window, show);
+  start_picture(s.main_window);
+  refresh_status_bar();
+  WLCENDWELCOMEWINDOW();
+  return true;
+}
+
+}  // namespace
+
+void add_modeless_dialog(HWND dialog) { g_modeless.push_back(dialog); }
+
+void remove_modeless_dialog(HWND dialog) { std::erase(g_modeless, dialog); }
+
+int host_main(HINSTANCE instance, int show, ScriptPlayer* player) {
+  HostState& s = host();
+  s.instance = instance;
+  if (UI_INIT() == 0) return 1;
+  int status = 1;
+  if (FMTFORMATINIT() != 0) {
+    if (register_classes(instance) && open_main_window(instance, show, player)) status = run_loop();
+    if (IsWindow(s.main_window)) DestroyWindow(s.main_window);
+    remove_menu_bar(s.main_window);
+    s.picture.clear();
+    FMTFORMATSHUTDOWN();
+  }
+  UI_SHUTDOWN();
+  PnvSetModalIdleHook(nullptr, nullptr);
+  return status;
+}
+
+}  // namespace pnv::host

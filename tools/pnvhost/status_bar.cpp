@@ -1,0 +1,87 @@
+#include "status_bar.h"
+
+#include "ctlclass.h"
+#include "host_state.h"
+#include "status_text.h"
+
+namespace pnv::host {
+namespace {
+
+constexpr const char* kClassName = "HostStatusBar";
+
+void paint(HWND bar) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(bar, &ps);
+  RECT r;
+  GetClientRect(bar, &r);
+  FillRect(dc, &r, CTLCLASS_GET3DFACEBRUSH());
+  // A highlight line along the top, then the sunken panel inset by 3.
+  RECT line{r.left, r.top, r.right, static_cast<INT16>(r.top + 1)};
+  FillRect(dc, &line, CTLCLASS_GET3DHILITEBRUSH());
+  RECT panel{static_cast<INT16>(r.left + 3), static_cast<INT16>(r.top + 3), static_cast<INT16>(r.right - 3),
+             static_cast<INT16>(r.bottom - 2)};
+  RECT edge{panel.left, panel.top, panel.right, static_cast<INT16>(panel.top + 1)};
+  FillRect(dc, &edge, CTLCLASS_GET3DSHADOWBRUSH());
+  edge = RECT{panel.left, panel.top, static_cast<INT16>(panel.left + 1), panel.bottom};
+  FillRect(dc, &edge, CTLCLASS_GET3DSHADOWBRUSH());
+  edge = RECT{panel.left, static_cast<INT16>(panel.bottom - 1), panel.right, panel.bottom};
+  FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
+  edge = RECT{static_cast<INT16>(panel.right - 1), panel.top, panel.right, panel.bottom};
+  FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
+
+  char text[256] = "";
+  GetWindowText(bar, text, sizeof text);
+  const HFONT old = static_cast<HFONT>(SelectObject(dc, CTLCLASS_GETDIALOGFONT()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  RECT inside{static_cast<INT16>(panel.left + 4), static_cast<INT16>(panel.top + 1),
+              static_cast<INT16>(panel.right - 4), static_cast<INT16>(panel.bottom - 1)};
+  DrawText(dc, text, -1, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+  EndPaint(bar, &ps);
+}
+
+LRESULT CALLBACK status_proc(HWND bar, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      paint(bar);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETTEXT: {
+      const LRESULT r = DefWindowProc(bar, message, wparam, lparam);
+      InvalidateRect(bar, nullptr, FALSE);
+      return r;
+    }
+    default:
+      return DefWindowProc(bar, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+bool register_status_bar(HINSTANCE instance) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = status_proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(0, IDC_ARROW);
+  wc.lpszClassName = kClassName;
+  return RegisterClass(&wc) != 0;
+}
+
+HWND create_status_bar(HWND parent, HINSTANCE instance) {
+  return CreateWindow(kClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, kStatusBarHeight, parent, 0, instance, nullptr);
+}
+
+void place_status_bar(HWND bar, int client_width, int client_height) {
+  MoveWindow(bar, 0, client_height - kStatusBarHeight, client_width, kStatusBarHeight, TRUE);
+}
+
+void refresh_status_bar() {
+  const HostState& s = host();
+  if (s.status_bar == 0) return;
+  const std::string text = picture_status_text(s.picture);
+  SetWindowText(s.status_bar, text.c_str());
+}
+
+}  // namespace pnv::host
