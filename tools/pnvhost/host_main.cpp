@@ -23,6 +23,8 @@
 namespace pnv::host {
 namespace {
 
+constexpr const char* kSizeFormat = "0.00 in";
+
 std::vector<HWND> g_modeless;
 
 bool is_modeless_message(MSG& msg) {
@@ -56,6 +58,26 @@ int run_loop() {
     DispatchMessage(&msg);
   }
   return static_cast<int>(static_cast<INT16>(msg.wParam));
+}
+
+// The program's format table with the standard formats, and the status
+// bar's two formats from the settings file (or the table's first ones).
+bool open_format_table() {
+  StatusFormats& f = host().status_formats;
+  f.table = FMTFORMATTABLE_CTOR();
+  if (f.table == 0 || FMTADDDEFAULTFORMATS(f.table, 0) != 1) return false;
+  load_status_formats(f, kHostSettingsFile, kStatusSection);
+  // Inches with two decimals read better for a picture than the table's
+  // first measurement format (miles and feet).
+  if (f.size_format == 0) f.size_format = FMTLOADFORMATSTRING(f.table, kSizeFormat);
+  default_status_formats(f);
+  return true;
+}
+
+void close_format_table() {
+  StatusFormats& f = host().status_formats;
+  if (f.table != 0) FMTFORMATTABLE_DTOR(f.table);
+  f = StatusFormats{};
 }
 
 // Opens the main window with its menu bar and welcome screen, prepares the
@@ -92,10 +114,12 @@ int host_main(HINSTANCE instance, int show, ScriptPlayer* player) {
   if (UI_INIT() == 0) return 1;
   int status = 1;
   if (FMTFORMATINIT() != 0) {
-    if (register_classes(instance) && open_main_window(instance, show, player)) status = run_loop();
+    if (open_format_table() && register_classes(instance) && open_main_window(instance, show, player))
+      status = run_loop();
     if (IsWindow(s.main_window)) DestroyWindow(s.main_window);
     remove_menu_bar(s.main_window);
     s.picture.clear();
+    close_format_table();
     FMTFORMATSHUTDOWN();
   }
   UI_SHUTDOWN();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "host_dialogs.h"
 #include "picture.h"
 #include "rollups.h"
 #include "win16.h"
@@ -20,7 +22,15 @@ struct HostState {
   ROLLUPENTRY rollups[1]{};
   ROLLUPSET rollup_set{};
   Picture picture;
+  std::string picture_path;  // the file the picture came from or went to; empty for a new one
+  double picture_date = 0;   // when it was made or saved: days since 30 December 1899
+  StatusFormats status_formats;
+  PageSetup page_setup;
 };
+
+// The settings file and section of the status bar's formats.
+inline constexpr const char* kHostSettingsFile = "C:\\PNVHOST\\PNVHOST.INI";
+inline constexpr const char* kStatusSection = "Status Bar";
 
 HostState& host();
 

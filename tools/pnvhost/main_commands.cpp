@@ -6,6 +6,7 @@
 #include "menu_bar.h"
 #include "resources/host_ids.h"
 #include "status_bar.h"
+#include "status_text.h"
 #include "style_catalog.h"
 #include "texture_params.h"
 #include "texture_rollup.h"
@@ -48,9 +49,24 @@ void not_in_this_build(HWND window) {
   MessageBox(window, host_text(IDS_NOT_AVAILABLE), host_text(IDS_APP_TITLE), MB_OK | MB_ICONINFORMATION);
 }
 
+void page_setup(HWND window) {
+  HostState& s = host();
+  run_page_setup(s.instance, window, s.page_setup);
+}
+
+void status_formats(HWND window) {
+  HostState& s = host();
+  const PictureFacts facts{s.picture.width(), s.picture.height(), 96, s.picture_date};
+  if (!choose_status_formats(s.instance, window, s.status_formats, facts)) return;
+  save_status_formats(s.status_formats, kHostSettingsFile, kStatusSection);
+  refresh_status_bar();
+}
+
 }  // namespace
 
 void start_picture(HWND window) {
+  host().picture_path.clear();
+  host().picture_date = today_date();
   if (const auto* style = pnv::texture::txr_style_info(kFirstStyle)) host().picture.params() = default_params(*style);
   start_fill(window, kPictureWidth, kPictureHeight);
 }
@@ -66,9 +82,13 @@ void run_command(HWND window, UINT id) {
       break;
     case IDM_FILE_OPEN:
     case IDM_FILE_SAVE_AS:
-    case IDM_FILE_PAGE_SETUP:
-    case IDM_EDIT_FORMATS:
       not_in_this_build(window);
+      break;
+    case IDM_FILE_PAGE_SETUP:
+      page_setup(window);
+      break;
+    case IDM_EDIT_FORMATS:
+      status_formats(window);
       break;
     case IDM_EDIT_NEW_SEED:
       next_seed(window);

@@ -9,17 +9,8 @@ namespace {
 
 constexpr const char* kClassName = "HostStatusBar";
 
-void paint(HWND bar) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(bar, &ps);
-  RECT r;
-  GetClientRect(bar, &r);
-  FillRect(dc, &r, CTLCLASS_GET3DFACEBRUSH());
-  // A highlight line along the top, then the sunken panel inset by 3.
-  RECT line{r.left, r.top, r.right, static_cast<INT16>(r.top + 1)};
-  FillRect(dc, &line, CTLCLASS_GET3DHILITEBRUSH());
-  RECT panel{static_cast<INT16>(r.left + 3), static_cast<INT16>(r.top + 3), static_cast<INT16>(r.right - 3),
-             static_cast<INT16>(r.bottom - 2)};
+// A sunken panel with its text, on the bar's face.
+void draw_panel(HDC dc, const RECT& panel, const char* text, int length) {
   RECT edge{panel.left, panel.top, panel.right, static_cast<INT16>(panel.top + 1)};
   FillRect(dc, &edge, CTLCLASS_GET3DSHADOWBRUSH());
   edge = RECT{panel.left, panel.top, static_cast<INT16>(panel.left + 1), panel.bottom};
@@ -28,15 +19,34 @@ void paint(HWND bar) {
   FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
   edge = RECT{static_cast<INT16>(panel.right - 1), panel.top, panel.right, panel.bottom};
   FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
+  RECT inside{static_cast<INT16>(panel.left + 4), static_cast<INT16>(panel.top + 1),
+              static_cast<INT16>(panel.right - 4), static_cast<INT16>(panel.bottom - 1)};
+  DrawText(dc, text, length, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
 
+void paint(HWND bar) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(bar, &ps);
+  RECT r;
+  GetClientRect(bar, &r);
+  FillRect(dc, &r, CTLCLASS_GET3DFACEBRUSH());
+  RECT line{r.left, r.top, r.right, static_cast<INT16>(r.top + 1)};
+  FillRect(dc, &line, CTLCLASS_GET3DHILITEBRUSH());
+
+  // The text holds the two panels' texts apart by a tab.
   char text[256] = "";
-  GetWindowText(bar, text, sizeof text);
+  const int length = GetWindowText(bar, text, sizeof text);
+  int split = 0;
+  while (split < length && text[split] != '\t') ++split;
   const HFONT old = static_cast<HFONT>(SelectObject(dc, CTLCLASS_GETDIALOGFONT()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  RECT inside{static_cast<INT16>(panel.left + 4), static_cast<INT16>(panel.top + 1),
-              static_cast<INT16>(panel.right - 4), static_cast<INT16>(panel.bottom - 1)};
-  DrawText(dc, text, -1, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  const auto middle = static_cast<INT16>(r.left + (r.right - r.left) * 3 / 5);
+  const auto top = static_cast<INT16>(r.top + 3);
+  const auto bottom = static_cast<INT16>(r.bottom - 2);
+  draw_panel(dc, RECT{static_cast<INT16>(r.left + 3), top, static_cast<INT16>(middle - 2), bottom}, text, split);
+  const char* view = split < length ? text + split + 1 : "";
+  draw_panel(dc, RECT{static_cast<INT16>(middle + 2), top, static_cast<INT16>(r.right - 3), bottom}, view, -1);
   SelectObject(dc, old);
   EndPaint(bar, &ps);
 }
@@ -80,7 +90,8 @@ void place_status_bar(HWND bar, int client_width, int client_height) {
 void refresh_status_bar() {
   const HostState& s = host();
   if (s.status_bar == 0) return;
-  const std::string text = picture_status_text(s.picture);
+  const StatusTexts texts = picture_status_texts(s.picture, s.status_formats, s.picture_date);
+  const std::string text = texts.readout + "\t" + texts.view;
   SetWindowText(s.status_bar, text.c_str());
 }
 

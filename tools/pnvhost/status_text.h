@@ -1,12 +1,24 @@
-// What the status bar says about the picture.
+// What the status bar says about the picture: the read-out of its size and
+// date in the program's formats, and, in the second panel, its style and
+// the zoom.
 #pragma once
 
 #include <string>
 
+#include "host_dialogs.h"
 #include "picture.h"
 
 namespace pnv::host {
 
-std::string picture_status_text(const Picture& picture);
+// The two panels' texts, apart.
+struct StatusTexts {
+  std::string readout;
+  std::string view;
+};
+
+StatusTexts picture_status_texts(const Picture& picture, const StatusFormats& formats, double date);
+
+// Today as a date value (days since 30 December 1899, no time of day).
+double today_date();
 
 }  // namespace pnv::host
