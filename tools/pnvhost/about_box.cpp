@@ -37,6 +37,10 @@ LRESULT CALLBACK picture_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
   switch (message) {
     case kIsCreditsPicture:
       return 1;
+    case WM_NCHITTEST:
+      // Like a picture static: the About box itself gets the clicks, and the
+      // credits look for their double click there.
+      return HTTRANSPARENT;
     case WM_PAINT:
       paint_picture(window);
       return 0;
@@ -70,7 +74,6 @@ BOOL CALLBACK about_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
 
 bool register_about_picture(HINSTANCE instance) {
   WNDCLASS wc{};
-  wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = picture_proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursor(0, IDC_ARROW);

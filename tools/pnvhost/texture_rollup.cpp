@@ -17,6 +17,8 @@ namespace {
 // not write back into the parameter block.
 bool g_updating = false;
 
+constexpr const char* kRollupName = "Texture Roll-up";
+
 TXR_PARAMS& params() { return host().picture.params(); }
 
 const pnv::texture::TxrStyleInfo* current_style() { return pnv::texture::txr_style_info(params().w[0]); }
@@ -206,6 +208,9 @@ BOOL CALLBACK texture_rollup_proc(HWND dialog, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_INITDIALOG: {
       ROLDEFROLLUPPROC(set, dialog, message, wparam, lparam);
+      // The roll-up draws its own title; the window's text names it for
+      // the task list and for scripts.
+      SetWindowText(dialog, kRollupName);
       fill_style_list(dialog);
       CTLCLASS_REDEFNUMBOXSCROLLBAR(GetDlgItem(dialog, IDC_TEX_SEED_SPIN), 0);
       show_params(dialog);
