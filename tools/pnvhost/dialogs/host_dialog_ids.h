@@ -55,5 +55,6 @@
 #define IDS_PICTURE_FILTER 2512 /* "|" separates the filter's texts */
 #define IDS_LOAD_FAILED 2513
 #define IDS_SAVE_FAILED 2514
+#define IDS_NOTES_FAILED 2515
 
 #endif
