@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -60,6 +62,16 @@ int run_loop() {
   return static_cast<int>(static_cast<INT16>(msg.wParam));
 }
 
+// The program's folder on drive C holds its settings and the pictures'
+// keywords and notes; a fresh machine gets it at the first start, as an
+// installation would make it.
+void make_program_folder() {
+  char host_path[512] = "";
+  if (PnvHostPathOf(kProgramFolder, host_path, sizeof host_path) == 0) return;
+  std::error_code ec;
+  std::filesystem::create_directories(host_path, ec);
+}
+
 // The program's format table with the standard formats, and the status
 // bar's two formats from the settings file (or the table's first ones).
 bool open_format_table() {
@@ -114,6 +126,7 @@ int host_main(HINSTANCE instance, int show, ScriptPlayer* player) {
   if (UI_INIT() == 0) return 1;
   int status = 1;
   if (FMTFORMATINIT() != 0) {
+    make_program_folder();
     if (open_format_table() && register_classes(instance) && open_main_window(instance, show, player))
       status = run_loop();
     if (IsWindow(s.main_window)) DestroyWindow(s.main_window);

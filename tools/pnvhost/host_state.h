@@ -28,7 +28,9 @@ struct HostState {
   PageSetup page_setup;
 };
 
-// The settings file and section of the status bar's formats.
+// The program's folder, and the settings file and section of the status
+// bar's formats.
+inline constexpr const char* kProgramFolder = "C:\\PNVHOST";
 inline constexpr const char* kHostSettingsFile = "C:\\PNVHOST\\PNVHOST.INI";
 inline constexpr const char* kStatusSection = "Status Bar";
 

@@ -1,4 +1,6 @@
 // The commands of the main window's menus.
+#include <string>
+
 #include "about_box.h"
 #include "fill_job.h"
 #include "host_state.h"
@@ -45,6 +47,16 @@ void next_seed(HWND window) {
   start_fill(window, kPictureWidth, kPictureHeight);
 }
 
+void set_title(HWND window) {
+  const HostState& s = host();
+  const std::string name = s.picture_path.empty() ? host_text(IDS_UNTITLED) : file_title(s.picture_path);
+  const std::string title = std::string(host_text(IDS_APP_TITLE)) + " - " + name;
+  SetWindowText(window, title.c_str());
+}
+
+// Opening and saving go through the utilities library's file dialogs
+// (UI_GETOPENFILENAME, UI_GETSAVEFILENAME), which this build of the library
+// does not export yet; the dialogs folder has the calls ready.
 void not_in_this_build(HWND window) {
   MessageBox(window, host_text(IDS_NOT_AVAILABLE), host_text(IDS_APP_TITLE), MB_OK | MB_ICONINFORMATION);
 }
@@ -69,6 +81,7 @@ void start_picture(HWND window) {
   host().picture_date = today_date();
   if (const auto* style = pnv::texture::txr_style_info(kFirstStyle)) host().picture.params() = default_params(*style);
   start_fill(window, kPictureWidth, kPictureHeight);
+  set_title(window);
 }
 
 void run_command(HWND window, UINT id) {

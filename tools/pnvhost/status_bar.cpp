@@ -90,7 +90,7 @@ void place_status_bar(HWND bar, int client_width, int client_height) {
 void refresh_status_bar() {
   const HostState& s = host();
   if (s.status_bar == 0) return;
-  const StatusTexts texts = picture_status_texts(s.picture, s.status_formats, s.picture_date);
+  const StatusTexts texts = picture_status_texts(s.picture, s.picture_path, s.status_formats, s.picture_date);
   const std::string text = texts.readout + "\t" + texts.view;
   SetWindowText(s.status_bar, text.c_str());
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "style_catalog.h"
+#include "win16.h"
 
 namespace pnv::host {
 namespace {
@@ -23,7 +24,8 @@ const char* zoom_text(Zoom zoom) {
 
 }  // namespace
 
-StatusTexts picture_status_texts(const Picture& picture, const StatusFormats& formats, double date) {
+StatusTexts picture_status_texts(const Picture& picture, const std::string& path, const StatusFormats& formats,
+                                 double date) {
   StatusTexts texts;
   if (picture.dib() == 0) {
     texts.readout = "No picture";
@@ -31,17 +33,32 @@ StatusTexts picture_status_texts(const Picture& picture, const StatusFormats& fo
   }
   texts.readout = format_status_text(formats, PictureFacts{picture.width(), picture.height(), 96, date});
   const auto* style = pnv::texture::txr_style_info(picture.params().w[0]);
-  texts.view = style != nullptr ? style->name : "style " + std::to_string(picture.params().w[0]);
+  if (!path.empty()) {
+    texts.view = file_title(path);
+  } else {
+    texts.view = style != nullptr ? style->name : "style " + std::to_string(picture.params().w[0]);
+  }
   texts.view += ", zoom ";
   texts.view += zoom_text(picture.zoom());
   return texts;
 }
 
-double today_date() {
-  // 25569 days lie between 30 December 1899 and 1 January 1970.
+namespace {
+
+// A date value from seconds since 1 January 1970, the day only; 25569 days
+// lie between 30 December 1899 and that day.
+double date_of_seconds(long long seconds) {
   constexpr double kUnixEpoch = 25569.0;
-  const auto days = static_cast<long long>(std::time(nullptr) / 86400);
-  return kUnixEpoch + static_cast<double>(days);
+  return kUnixEpoch + static_cast<double>(seconds / 86400);
+}
+
+}  // namespace
+
+double today_date() { return date_of_seconds(static_cast<long long>(std::time(nullptr))); }
+
+std::string file_title(const std::string& dos_path) {
+  const size_t cut = dos_path.find_last_of("\\:");
+  return cut == std::string::npos ? dos_path : dos_path.substr(cut + 1);
 }
 
 }  // namespace pnv::host

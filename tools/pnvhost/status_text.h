@@ -16,9 +16,13 @@ struct StatusTexts {
   std::string view;
 };
 
-StatusTexts picture_status_texts(const Picture& picture, const StatusFormats& formats, double date);
+// path: the picture's file, empty for a new picture (the style is shown).
+StatusTexts picture_status_texts(const Picture& picture, const std::string& path, const StatusFormats& formats,
+                                 double date);
 
 // Today as a date value (days since 30 December 1899, no time of day).
 double today_date();
+// The name of a file without its folder ("C:\\PNVHOST\\CLOUDS.BMP": "CLOUDS.BMP").
+std::string file_title(const std::string& dos_path);
 
 }  // namespace pnv::host
