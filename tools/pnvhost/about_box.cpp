@@ -4,6 +4,7 @@
 #include "ctlclass.h"
 #include "host_state.h"
 #include "resources/host_ids.h"
+#include "window_helpers.h"
 
 namespace pnv::host {
 namespace {
@@ -72,14 +73,7 @@ BOOL CALLBACK about_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
 
 }  // namespace
 
-bool register_about_picture(HINSTANCE instance) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = picture_proc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = kPictureClass;
-  return RegisterClass(&wc) != 0;
-}
+bool register_about_picture(HINSTANCE instance) { return register_window_class(instance, kPictureClass, picture_proc); }
 
 void show_about_box(HWND owner) { DialogBox(host().instance, MAKEINTRESOURCE(IDD_ABOUT), owner, about_proc); }
 

@@ -8,6 +8,7 @@
 #include "resources/host_ids.h"
 #include "rollups.h"
 #include "status_bar.h"
+#include "window_helpers.h"
 
 namespace pnv::host {
 namespace {
@@ -126,13 +127,7 @@ LRESULT CALLBACK main_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 bool register_main_window(HINSTANCE instance) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = main_proc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  wc.lpszClassName = kClassName;
-  return RegisterClass(&wc) != 0;
+  return register_window_class(instance, kClassName, main_proc, static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
 }
 
 HWND create_main_window(HINSTANCE instance) {

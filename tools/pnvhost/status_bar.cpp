@@ -3,6 +3,7 @@
 #include "ctlclass.h"
 #include "host_state.h"
 #include "status_text.h"
+#include "window_helpers.h"
 
 namespace pnv::host {
 namespace {
@@ -11,14 +12,7 @@ constexpr const char* kClassName = "HostStatusBar";
 
 // A sunken panel with its text, on the bar's face.
 void draw_panel(HDC dc, const RECT& panel, const char* text, int length) {
-  RECT edge{panel.left, panel.top, panel.right, static_cast<INT16>(panel.top + 1)};
-  FillRect(dc, &edge, CTLCLASS_GET3DSHADOWBRUSH());
-  edge = RECT{panel.left, panel.top, static_cast<INT16>(panel.left + 1), panel.bottom};
-  FillRect(dc, &edge, CTLCLASS_GET3DSHADOWBRUSH());
-  edge = RECT{panel.left, static_cast<INT16>(panel.bottom - 1), panel.right, panel.bottom};
-  FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
-  edge = RECT{static_cast<INT16>(panel.right - 1), panel.top, panel.right, panel.bottom};
-  FillRect(dc, &edge, CTLCLASS_GET3DHILITEBRUSH());
+  draw_bevel(dc, panel, CTLCLASS_GET3DSHADOWBRUSH(), CTLCLASS_GET3DHILITEBRUSH());
   RECT inside{static_cast<INT16>(panel.left + 4), static_cast<INT16>(panel.top + 1),
               static_cast<INT16>(panel.right - 4), static_cast<INT16>(panel.bottom - 1)};
   DrawText(dc, text, length, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -70,14 +64,7 @@ LRESULT CALLBACK status_proc(HWND bar, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-bool register_status_bar(HINSTANCE instance) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = status_proc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  return RegisterClass(&wc) != 0;
-}
+bool register_status_bar(HINSTANCE instance) { return register_window_class(instance, kClassName, status_proc); }
 
 HWND create_status_bar(HWND parent, HINSTANCE instance) {
   return CreateWindow(kClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, kStatusBarHeight, parent, 0, instance, nullptr);

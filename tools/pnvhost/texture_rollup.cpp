@@ -9,6 +9,7 @@
 #include "slider.h"
 #include "style_catalog.h"
 #include "texture_params.h"
+#include "window_helpers.h"
 
 namespace pnv::host {
 namespace {
@@ -122,17 +123,9 @@ void draw_colour_button(const DRAWITEMSTRUCT& d) {
   FillRect(d.hDC, &r, CTLCLASS_GET3DFACEBRUSH());
   FrameRect(d.hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   InflateRect(&r, -1, -1);
-  const HBRUSH light = pressed ? CTLCLASS_GET3DSHADOWBRUSH() : CTLCLASS_GET3DHILITEBRUSH();
-  RECT edge{r.left, r.top, r.right, static_cast<INT16>(r.top + 1)};
-  FillRect(d.hDC, &edge, light);
-  edge = RECT{r.left, r.top, static_cast<INT16>(r.left + 1), r.bottom};
-  FillRect(d.hDC, &edge, light);
-  if (!pressed) {
-    edge = RECT{r.left, static_cast<INT16>(r.bottom - 1), r.right, r.bottom};
-    FillRect(d.hDC, &edge, CTLCLASS_GET3DSHADOWBRUSH());
-    edge = RECT{static_cast<INT16>(r.right - 1), r.top, r.right, r.bottom};
-    FillRect(d.hDC, &edge, CTLCLASS_GET3DSHADOWBRUSH());
-  }
+  // Pressed, the face shows only its shadow along the top and left.
+  const HBRUSH shadow = CTLCLASS_GET3DSHADOWBRUSH();
+  draw_bevel(d.hDC, r, pressed ? shadow : CTLCLASS_GET3DHILITEBRUSH(), pressed ? CTLCLASS_GET3DFACEBRUSH() : shadow);
   const auto* style = current_style();
   if (style == nullptr) return;
   const StyleControls c = style_controls(*style);
