@@ -3,7 +3,9 @@
 // every screenshot must be the same, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -21,6 +23,19 @@ std::set<std::string> pictures_in(const std::filesystem::path& dir) {
   return names;
 }
 
+// The session-bus library SDL talks to on an X display keeps one buffer to
+// the end of the process; that is the system library's, not ours. The leak
+// checker of a sanitizer build is told so through the environment the
+// program inherits.
+void allow_the_session_bus_buffer(const std::filesystem::path& dir) {
+  const std::filesystem::path file = dir / "lsan.supp";
+  std::ofstream(file) << "leak:libdbus-1.so\n";
+  std::string options = std::getenv("LSAN_OPTIONS") != nullptr ? std::getenv("LSAN_OPTIONS") : "";
+  if (!options.empty()) options += ":";
+  options += "suppressions=" + file.string();
+  setenv("LSAN_OPTIONS", options.c_str(), 1);
+}
+
 TEST(PnvhostTourTest, TheLiveWindowShowsTheSamePixelsAsTheHeadlessScreen) {
   if (!std::filesystem::exists(kXvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   const std::filesystem::path dir = fresh_folder("tour");
@@ -30,6 +45,7 @@ TEST(PnvhostTourTest, TheLiveWindowShowsTheSamePixelsAsTheHeadlessScreen) {
       dir);
   ASSERT_EQ(headless.status, 0) << headless.err;
 
+  allow_the_session_bus_buffer(dir);
   const ProgramRun live = run_program({kXvfbRun, "-a", "-s", "-screen 0 800x600x24"}, PNVHOST_PROGRAM,
                                       {"--window", "--script", PNVHOST_TOUR, "--shots", (dir / "live").string(),
                                        "--root", (dir / "root-live").string()},
