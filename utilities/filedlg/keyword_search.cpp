@@ -175,6 +175,9 @@ void search_command(HWND dialog, OpenDialogState& state) {
       search_files(dialog, state, copy.data());
     }
   }
+  // The dialog's answer becomes the flag when it returns; set now, the
+  // results also hold while the open dialog repaints as this one goes.
+  state.search_results = 1;
   EndDialog(dialog, 1);
 }
 

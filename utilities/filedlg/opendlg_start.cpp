@@ -12,6 +12,21 @@
 
 namespace pnv::utl::filedlg {
 
+namespace {
+
+// The kit's static texts paint themselves without asking their parent for
+// colours, and each painting of the directory label is how the hook learns
+// that the platform dialog changed directory. The label keeps the system's
+// procedure; the kit's colours still reach it through the colour answer.
+void keep_label_asking_for_colours(HWND dialog) {
+  const HWND label = GetDlgItem(dialog, kIdDirectoryLabel);
+  WNDCLASS system_static{};
+  if (label == 0 || !GetClassInfo(0, "Static", &system_static)) return;
+  SetWindowLong(label, GWL_WNDPROC, static_cast<LONG>(reinterpret_cast<intptr_t>(system_static.lpfnWndProc)));
+}
+
+}  // namespace
+
 void start_dialog(HWND dialog, OpenDialogState& state) {
   state.all_directories = 0;
   state.modified = 0;
@@ -19,6 +34,7 @@ void start_dialog(HWND dialog, OpenDialogState& state) {
   state.browser = 0;
   state.keyword_text[0] = '\0';
   CTLCLASS_REDEFINECONTROLCLASSES(dialog, library_instance(), state.kit_look);
+  if (state.kit_look) keep_label_asking_for_colours(dialog);
   file_type_step(dialog, state, false);
   SendDlgItemMessage(dialog, kIdFileName, EM_LIMITTEXT, static_cast<WPARAM>(state.max_file - 1), 0);
   if (has_control(dialog, OPEDLG_ID_PREVIEW_ON)) {

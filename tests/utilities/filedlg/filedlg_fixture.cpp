@@ -4,9 +4,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "client_input.h"
+#include "filedlg_ids.h"
+#include "foundation/library_instance.h"
 #include "picture_hashes.h"
 #include "pnvmem40.h"
+#include "settings/settings_state.h"
 #include "test_output.h"
 #include "uikit.h"
 
@@ -21,6 +23,12 @@ HostKeeper* g_host = nullptr;
 std::string name_of(LPARAM value) {
   const auto* pointer = reinterpret_cast<const char* const*>(value);
   return pointer != nullptr && *pointer != nullptr ? *pointer : "";
+}
+
+// The host keeps its texts by name whatever the case it is given in.
+std::string key_of(std::string name) {
+  AnsiUpperBuff(name.data(), static_cast<UINT>(name.size()));
+  return name;
 }
 
 void show_texts(HWND dialog, const FileTexts& texts) {
@@ -74,20 +82,20 @@ UINT CALLBACK HostKeeper::hook(HWND dialog, UINT message, WPARAM wparam, LPARAM 
     case OPEDLG_HOST_SHOW_FILE: {
       const std::string name = name_of(lparam);
       host.calls.push_back({message, name});
-      show_texts(dialog, host.texts[name]);
+      show_texts(dialog, host.texts[key_of(name)]);
       return 0;
     }
     case OPEDLG_HOST_SAVE_FILE: {
       const std::string name = name_of(lparam);
       host.calls.push_back({message, name});
       if (host.save_answer != 0)
-        host.texts[name] = {control_text(dialog, OPEDLG_ID_KEYWORDS), control_text(dialog, OPEDLG_ID_NOTES)};
+        host.texts[key_of(name)] = {control_text(dialog, OPEDLG_ID_KEYWORDS), control_text(dialog, OPEDLG_ID_NOTES)};
       return host.save_answer;
     }
     case OPEDLG_HOST_KEYWORDS: {
       auto* request = reinterpret_cast<OPEDLGKEYWORDS*>(lparam);
       host.keyword_requests.push_back(request->lpszFile);
-      const auto found = host.texts.find(request->lpszFile);
+      const auto found = host.texts.find(key_of(request->lpszFile));
       if (found == host.texts.end()) return 0;
       lstrcpyn(request->lpszKeywords, found->second.keywords.c_str(), OPEDLG_KEYWORDS_SIZE);
       return 1;
@@ -103,6 +111,13 @@ UINT CALLBACK HostKeeper::hook(HWND dialog, UINT message, WPARAM wparam, LPARAM 
   }
 }
 
+// The keyword search dialog's template, once loaded, stays for the whole
+// process, as it would in a program that searches.
+void FileDialogTest::SetUpTestSuite() {
+  const HINSTANCE library = utl::library_instance();
+  LoadResource(library, FindResource(library, MAKEINTRESOURCE(IDD_KEYWORD_SEARCH), RT_DIALOG));
+}
+
 void FileDialogTest::SetUp() {
   MachineRootTest::SetUp();
   PnvDisplayConfigure(640, 480, 24);
@@ -111,20 +126,30 @@ void FileDialogTest::SetUp() {
   ASSERT_EQ(UI_INIT(), 1);
   m_instance = PNV_RESOURCE_HOOK(open_dialogs)("OPENTEST");
   ASSERT_NE(m_instance, 0);
+  // A suite installed on drive C: its settings name the programs folder,
+  // where a test may put the file browser.
+  utl::settings::forget_settings_files();
+  put("c/windows/win.ini", "[VarnoSuite4]\r\nDir=C:\\SUITE\\CONFIG\r\n");
+  put("c/suite/config/varnoapp.ini", "[Config]\r\nProgramsDir=C:\\SUITE\\PROGRAMS\r\n");
   char drive_c[512] = {};
   ASSERT_NE(PnvHostPathOf("C:\\", drive_c, sizeof drive_c), 0u);
   m_drive_c = drive_c;
   g_host = &m_host;
+  PnvSetModalIdleHook(&FileDialogTest::on_idle, this);
+  PnvSetMessageBoxResponder(&FileDialogTest::on_box, this);
   m_windows_before = PnvWindowCount();
 }
 
 void FileDialogTest::TearDown() {
   pump();
   EXPECT_EQ(PnvWindowCount(), m_windows_before) << "windows left behind";
+  EXPECT_TRUE(m_steps.empty()) << "the dialog ended before the script did";
   g_host = nullptr;
   PnvSetModalIdleHook(nullptr, nullptr);
+  PnvSetMessageBoxResponder(nullptr, nullptr);
   UI_SHUTDOWN();
   MemShutdown();
+  utl::settings::forget_settings_files();
   MachineRootTest::TearDown();
 }
 
@@ -181,37 +206,106 @@ OPENFILENAME FileDialogTest::make_record(UINT template_id, DWORD flags) {
   return record;
 }
 
-void FileDialogTest::click(HWND control, int x, int y) {
-  press_at(control, x, y);
-  release_at(control, x, y);
-  PnvClockAdvance(1000);  // the next press is no double click
+BOOL FileDialogTest::on_idle(void* self, HWND modal) {
+  auto* test = static_cast<FileDialogTest*>(self);
+  if (test->m_steps.empty()) {
+    ADD_FAILURE() << "a dialog is still open after the script";
+    if (modal != 0) EndDialog(modal, 0);
+    return TRUE;
+  }
+  auto step = std::move(test->m_steps.front());
+  test->m_steps.pop_front();
+  step(modal);
+  return TRUE;
 }
 
-void FileDialogTest::click_item(HWND list, int index) {
+INT16 FileDialogTest::on_box(void* self, HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+  auto* test = static_cast<FileDialogTest*>(self);
+  test->m_boxes.push_back({owner, text, caption != nullptr ? caption : "", style});
+  if (test->m_answers.empty()) return 0;
+  const INT16 answer = test->m_answers.front();
+  test->m_answers.pop_front();
+  return answer;
+}
+
+namespace {
+POINT centre_of(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return POINT{static_cast<INT16>((r.left + r.right) / 2), static_cast<INT16>((r.top + r.bottom) / 2)};
+}
+}  // namespace
+
+void FileDialogTest::click_control(HWND dialog, int id) {
+  const HWND control = GetDlgItem(dialog, id);
+  ASSERT_NE(control, 0) << id;
+  const POINT p = centre_of(control);
+  PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+  PnvClockAdvance(1000);  // the next press is no double click
+  pump_now();
+}
+
+void FileDialogTest::click_item(HWND dialog, int id, int index) {
+  const HWND list = GetDlgItem(dialog, id);
   RECT r{};
   ASSERT_NE(SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)), LB_ERR);
-  click(list, r.left + 4, (r.top + r.bottom) / 2);
+  POINT p{static_cast<INT16>(r.left + 10), static_cast<INT16>((r.top + r.bottom) / 2)};
+  ClientToScreen(list, &p);
+  PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+  PnvClockAdvance(1000);
+  pump_now();
 }
 
-std::vector<std::string> FileDialogTest::items(HWND list) {
+void FileDialogTest::type_into(HWND dialog, int id, const char* text) {
+  click_control(dialog, id);
+  const HWND edit = GetDlgItem(dialog, id);
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, -1));
+  PnvInputText(text);
+  pump_now();
+}
+
+void FileDialogTest::choose_in_combo(HWND dialog, int id, int index, bool enter) {
+  const HWND combo = GetDlgItem(dialog, id);
+  SetFocus(combo);
+  pump_now();
+  PnvInputKeyPress(VK_DOWN);
+  pump_now();
+  const LRESULT at = SendMessage(combo, CB_GETCURSEL, 0, 0);
+  for (LRESULT i = at; i < index; ++i) PnvInputKeyPress(VK_DOWN);
+  for (LRESULT i = at; i > index; --i) PnvInputKeyPress(VK_UP);
+  pump_now();
+  if (!enter) {
+    PnvInputKeyPress(VK_F4);
+    pump_now();
+    return;
+  }
+  // Enter goes to the dialog's own loop, which hands it to the dialog as OK.
+  PnvInputKeyPress(VK_RETURN);
+}
+
+std::vector<std::string> FileDialogTest::items(HWND dialog, int id) {
+  const HWND list = GetDlgItem(dialog, id);
+  char name[16] = "";
+  GetClassName(list, name, sizeof name);
+  const bool combo = lstrcmpi(name, "ComboBox") == 0;
   std::vector<std::string> out;
-  const LRESULT n = SendMessage(list, LB_GETCOUNT, 0, 0);
+  const LRESULT n = SendMessage(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < n; ++i) {
     char text[300] = {};
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
     out.push_back(text);
   }
   return out;
 }
 
-std::string FileDialogTest::text_of(HWND window) {
+std::string FileDialogTest::text_of(HWND dialog, int id) {
   char text[300] = {};
-  GetWindowText(window, text, sizeof text);
+  GetDlgItemText(dialog, id, text, sizeof text);
   return text;
 }
 
 void FileDialogTest::expect_picture(HWND window, const char* name) {
-  pump();
+  pump_now();
   UpdateWindow(window);
   const auto path = test_output_dir("filedlg") / (std::string(name) + ".png");
   EXPECT_TRUE(PnvDisplayScreenshotWindow(path.c_str(), window));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <deque>
 #include "../../platform/kernel/machine_root_fixture.h"
-#include "../foundation/box_recorder.h"
 #include "filedlg.h"
 #include "open_dialog_ids.h"
 #include "testsupport_user.h"
@@ -53,6 +53,7 @@ class HostKeeper {
 
 class FileDialogTest : public MachineRootTest {
  protected:
+  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -69,34 +70,52 @@ class FileDialogTest : public MachineRootTest {
   OPENFILENAME make_record(UINT template_id, DWORD flags = 0);
 
   void pump() { PnvPumpMessages(10000); }
-  // A person's click on a control of the dialog, and typing.
-  void click(HWND control, int x, int y);
-  void click_item(HWND list, int index);
-  void type(const char* text) {
-    PnvInputText(text);
-    pump();
-  }
-  void key(UINT virtual_key) {
-    PnvInputKeyPress(virtual_key);
-    pump();
-  }
 
-  // The texts of a list box's items.
-  static std::vector<std::string> items(HWND list);
-  static std::string text_of(HWND window);
+  // A step of input, run when the dialog (or a box or dialog over it) waits
+  // with nothing to do, given the window that waits. A dialog still open
+  // after the last step is a failure and is ended.
+  void then(std::function<void(HWND modal)> step) { m_steps.push_back(std::move(step)); }
+  // Message boxes are recorded and answered in turn by these (the default
+  // button when none is left).
+  void answer_boxes_with(std::vector<INT16> answers) { m_answers.assign(answers.begin(), answers.end()); }
+  struct ShownBox {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT style;
+  };
+  std::vector<ShownBox> m_boxes;
+
+  // A person's input: a click at a control's centre, on a list item, typing
+  // into the file-name edit.
+  static void click_control(HWND dialog, int id);
+  static void click_item(HWND dialog, int id, int index);
+  static void type_into(HWND dialog, int id, const char* text);
+  // Drops a combo's list from the keyboard (the kit gives combos the
+  // extended interface), moves to the item and closes the list with F4, or
+  // with Enter, which the dialog's loop takes once the step returns.
+  static void choose_in_combo(HWND dialog, int id, int index, bool enter = false);
+  static void pump_now() { PnvPumpMessages(10000); }
+
+  // The texts of a list box's or combo box's items, and of a control.
+  static std::vector<std::string> items(HWND dialog, int id);
+  static std::string text_of(HWND dialog, int id);
 
   // Screenshot of a window under test-output/filedlg/NAME.png, compared with
   // the checked-in hash list.
-  void expect_picture(HWND window, const char* name);
+  static void expect_picture(HWND window, const char* name);
 
   HostKeeper m_host;
-  BoxRecorder m_boxes{0};
   HINSTANCE m_instance = 0;
   std::filesystem::path m_drive_c;
   char m_file[260] = {};
   std::string m_filter;
 
  private:
+  static BOOL on_idle(void* self, HWND modal);
+  static INT16 on_box(void* self, HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+  std::deque<std::function<void(HWND)>> m_steps;
+  std::deque<INT16> m_answers;
   DWORD m_windows_before = 0;
 };
 

@@ -54,7 +54,7 @@ struct PictureFacts {
   WORD width = 0;   // pixels
   WORD height = 0;  // pixels
   WORD dpi = 96;    // dots per inch; 0 counts as 96
-  double date = 0;  // the file's date: days since 30 December 1899
+  double date = 0;  // the file's date: days since 30 December 1899; 0: no file yet
 };
 
 // The table's first Linear and first Date/Time formats in their order,
@@ -69,13 +69,14 @@ bool choose_status_formats(HINSTANCE instance, HWND owner, StatusFormats& format
 
 // The status bar's read-out: "<width> x <height>  <date>", the size in the
 // size format (inches at the picture's resolution), the date in the date
-// format.
+// format. Without a size format the size is told in pixels; a picture with
+// no file yet (date 0) has no date.
 std::string format_status_text(const StatusFormats& formats, const PictureFacts& picture);
 
 // The two formats kept in a settings file as their stored texts under the
-// keys "SizeFormat" and "DateFormat" of the section. Loading adds them to
-// the table; a key that is missing or does not compile leaves that format
-// as it was. Answers whether both were written / found.
+// keys "SizeFormat" and "DateFormat" of the section ("kind,stored text").
+// Loading adds them to the table; a key that is missing or unreadable
+// leaves that format as it was. Answers whether both were written / found.
 bool save_status_formats(const StatusFormats& formats, LPCSTR settings_file, LPCSTR section);
 bool load_status_formats(StatusFormats& formats, LPCSTR settings_file, LPCSTR section);
 
@@ -104,13 +105,17 @@ class PictureNotes {
 HGLOBAL load_picture_file(const std::string& path);
 bool save_picture_file(const std::string& path, HGLOBAL dib);
 
-// The open dialog with keywords, notes and a preview; loads the chosen BMP.
-// The DIB (the caller frees it) and its name in path, or 0: cancelled, or
-// the file could not be read (the user was told).
+// The open dialog with keywords, notes, a preview and the keyword search;
+// loads the chosen BMP. The DIB (the caller frees it) and its full name in
+// capitals in path, or 0: cancelled (also by the file browser's button), or
+// the file could not be read (the user was told). The dialog asks the
+// suite's settings (WIN.INI's "VarnoSuite4" section) where the file
+// browser is.
 HGLOBAL open_picture(HINSTANCE instance, HWND owner, std::string& path, const PictureNotes& notes = PictureNotes());
 
 // The save dialog with keywords and notes; writes the DIB as a BMP file
-// under the chosen name (in path). false when cancelled or the file could
+// under the chosen name (in path, in capitals) and keeps the keywords and
+// notes typed for it. false when cancelled or the file could
 // not be written (the user was told).
 bool save_picture(HINSTANCE instance, HWND owner, HGLOBAL dib, std::string& path,
                   const PictureNotes& notes = PictureNotes());

@@ -1,6 +1,7 @@
 // Opening and saving pictures through the utilities library's file dialogs
 // with the program's templates and hook: keywords and notes of the file
 // named, the keyword search and the preview come with them.
+#include <cctype>
 #include <string>
 
 #include "dialog_frame.h"
@@ -48,9 +49,17 @@ void prepare(FileRequest& r, HINSTANCE instance, HWND owner, const std::string& 
   r.record.lpstrFile = r.name;
   r.record.nMaxFile = sizeof r.name;
   r.record.lpstrTitle = r.title.c_str();
-  r.record.Flags = flags | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  r.record.Flags = flags | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   r.record.lpfnHook = picture_hook;
   r.record.lpTemplateName = MAKEINTRESOURCE(dialog);
+}
+
+// DOS names are the same in any case; the program keeps them in capitals,
+// as the file dialogs name their files to its hook.
+std::string chosen_name(const char* name) {
+  std::string path = name;
+  for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return path;
 }
 
 std::string with_name(std::string text, const std::string& name) {
@@ -70,7 +79,7 @@ HGLOBAL open_picture(HINSTANCE instance, HWND owner, std::string& path, const Pi
   const INT16 result = UI_GETOPENFILENAME(&request.record, kKitLook);
   end_picture_dialog();
   if (result != kChosen) return 0;
-  path = request.name;
+  path = chosen_name(request.name);
   const HGLOBAL dib = load_picture_file(path);
   if (dib == 0) warn(owner, with_name(load_text(instance, IDS_LOAD_FAILED), path), request.title);
   return dib;
@@ -85,7 +94,7 @@ bool save_picture(HINSTANCE instance, HWND owner, HGLOBAL dib, std::string& path
   const INT16 result = UI_GETSAVEFILENAME(&request.record, kKitLook);
   end_picture_dialog();
   if (result == 0) return false;
-  path = request.name;
+  path = chosen_name(request.name);
   if (!save_picture_file(path, dib)) {
     warn(owner, with_name(load_text(instance, IDS_SAVE_FAILED), path), request.title);
     return false;

@@ -9,7 +9,9 @@
 #include "display_input.h"
 #include "format.h"
 #include "host_dialog_ids.h"
+#include "host_dialogs.h"
 #include "kernel_files.h"
+#include "picture_file_controls.h"
 #include "picture_hashes.h"
 #include "pnvmem40.h"
 #include "test_output.h"
@@ -31,10 +33,43 @@ HINSTANCE program_instance() {
   return instance;
 }
 
+POINT centre_of(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  POINT p{static_cast<INT16>(r.right / 2), static_cast<INT16>(r.bottom / 2)};
+  ClientToScreen(window, &p);
+  return p;
+}
+
+void open_keyword_search_once(HINSTANCE instance, const std::string& root) {
+  std::filesystem::create_directories(std::filesystem::path(root) / "c" / "windows");
+  std::ofstream(std::filesystem::path(root) / "c" / "windows" / "win.ini") << "[VarnoSuite4]\r\nDir=C:\\\r\n";
+  std::ofstream(std::filesystem::path(root) / "c" / "varnoapp.ini") << "[Config]\r\n";
+  static int turn = 0;
+  turn = 0;
+  PnvSetModalIdleHook(
+      [](void*, HWND modal) -> BOOL {
+        const int step = turn++;
+        if (step < 2) {
+          const POINT p = centre_of(GetDlgItem(modal, step == 0 ? IDC_FILE_OPTIONS : IDC_FILE_SEARCH));
+          PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+        } else {
+          PnvInputKeyPress(VK_ESCAPE);
+        }
+        return step < 6;
+      },
+      nullptr);
+  std::string path;
+  const HGLOBAL none = host::open_picture(instance, 0, path);
+  if (none != 0) GlobalFree(none);
+  PnvSetModalIdleHook(nullptr, nullptr);
+}
+
 // The dialog manager keeps a template loaded once it made a dialog from it;
 // loaded here, before the first test counts handles, they are no test's
 // leak. The Format Definition dialog's template (the library's) is loaded
-// the same way by opening that dialog once and closing it at once.
+// the same way by opening that dialog once and closing it at once, and so
+// is the library's keyword search, from the open dialog's options.
 void keep_templates_loaded() {
   static const bool loaded = [] {
     // On a machine root of its own, so that nothing of it stays for a test.
@@ -58,6 +93,7 @@ void keep_templates_loaded() {
     PnvSetModalIdleHook(nullptr, nullptr);
     FMTFORMATTABLE_DTOR(request.hTable);
     FMTFORMATSHUTDOWN();
+    open_keyword_search_once(instance, pattern);
     PnvPumpMessages(10000);
     PnvTestSetMachineRoot(nullptr);
     std::error_code ec;
@@ -65,14 +101,6 @@ void keep_templates_loaded() {
     return true;
   }();
   (void)loaded;
-}
-
-POINT centre_of(HWND window) {
-  RECT r;
-  GetClientRect(window, &r);
-  POINT p{static_cast<INT16>(r.right / 2), static_cast<INT16>(r.bottom / 2)};
-  ClientToScreen(window, &p);
-  return p;
 }
 
 BOOL CALLBACK update_child(HWND child, LPARAM) {
@@ -92,7 +120,10 @@ void HostDialogTest::SetUp() {
   keep_templates_loaded();
   MachineRootTest::SetUp();
   if (HasFatalFailure()) return;
-  // The program's folder, made when it was installed.
+  // The suite as it was installed: its configuration directory named in
+  // WIN.INI with the common settings file, and the program's folder.
+  put("c/windows/win.ini", "[VarnoSuite4]\r\nDir=C:\\VARNO\r\n");
+  put("c/varno/varnoapp.ini", "[Config]\r\n");
   std::filesystem::create_directories(root() / "c" / "pnvhost");
   FMTFORMATINIT();
   m_boxes = std::make_unique<BoxRecorder>();

@@ -46,6 +46,11 @@ class HostDialogTest : public MachineRootTest {
   HINSTANCE instance() const { return m_instance; }
   HWND owner() const { return m_owner; }
   BoxRecorder& boxes() { return *m_boxes; }
+  // From now on message boxes are answered with this button.
+  void answer_boxes_with(INT16 button) {
+    m_boxes.reset();
+    m_boxes = std::make_unique<BoxRecorder>(button);
+  }
   // The window in front when the last step ran.
   HWND m_seen = 0;
 

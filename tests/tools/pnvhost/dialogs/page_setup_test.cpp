@@ -2,6 +2,7 @@
 // the measurement controls refuse on OK, a change of unit.
 #include <gtest/gtest.h>
 
+#include "display_input.h"
 #include "host_dialog_fixture.h"
 #include "host_dialog_ids.h"
 #include "host_dialogs.h"
@@ -55,6 +56,32 @@ TEST_F(PageSetupTest, TypedValuesAreTakenOnOk) {
   EXPECT_EQ(m_setup.paper_height, 11690);
   EXPECT_EQ(m_setup.margin_top, 500);
   EXPECT_EQ(m_setup.margin_left, 1000);
+}
+
+// The spinner's upper arrow steps the field up by its unit's small step,
+// the lower one down; what the spinner shows is what OK takes.
+TEST_F(PageSetupTest, TheSpinnersStepTheirField) {
+  auto arrow = [](HWND d, int spinner, bool up) {
+    RECT r;
+    GetClientRect(GetDlgItem(d, spinner), &r);
+    POINT p{static_cast<INT16>(r.right / 2), static_cast<INT16>(up ? r.bottom / 4 : r.bottom * 3 / 4)};
+    ClientToScreen(GetDlgItem(d, spinner), &p);
+    PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
+  };
+  std::string width, top;
+  const bool accepted =
+      open({[&](HWND d) { arrow(d, IDC_PAGE_WIDTH_SPIN, true); }, [&](HWND d) { arrow(d, IDC_PAGE_WIDTH_SPIN, true); },
+            [&](HWND d) { arrow(d, IDC_PAGE_TOP_SPIN, false); },
+            [&](HWND d) {
+              width = text_of(d, IDC_PAGE_WIDTH);
+              top = text_of(d, IDC_PAGE_TOP);
+              click(d, IDOK);
+            }});
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(width, " 8.52");
+  EXPECT_EQ(top, " 0.99");
+  EXPECT_EQ(m_setup.paper_width, 8520);
+  EXPECT_EQ(m_setup.margin_top, 990);
 }
 
 // A value the field does not take: the warning names the field and its

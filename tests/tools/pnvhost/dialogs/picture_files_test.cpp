@@ -7,7 +7,9 @@
 
 #include "host_dialog_fixture.h"
 #include "host_dialogs.h"
+#include "kernel_files.h"
 #include "packed_dib.h"
+#include "testsupport.h"
 
 namespace pnv::test {
 namespace {
@@ -76,6 +78,14 @@ TEST_F(PictureFilesTest, WhatCannotBeReadOrWrittenIsAFailure) {
   const HGLOBAL dib = global_copy(picture);
   EXPECT_FALSE(host::save_picture_file("C:\\NOWHERE\\ROSE.BMP", dib));
   EXPECT_FALSE(host::save_picture_file(kPicture, 0));
+  // The file is made before the picture is written into it; a picture that
+  // cannot be read out of its block leaves no half-written file behind.
+  PnvFaultArm(PNV_FAULT_LOCK, 2, TRUE);
+  const bool saved = host::save_picture_file(kPicture, dib);
+  PnvFaultDisarm();
+  EXPECT_FALSE(saved);
+  OFSTRUCT record{};
+  EXPECT_EQ(OpenFile(kPicture, &record, OF_EXIST), HFILE_ERROR);
   GlobalFree(dib);
 
   put("c/pnvhost/notes.bmp", "these are not the bytes of a bitmap");
