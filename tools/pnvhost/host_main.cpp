@@ -26,6 +26,10 @@ namespace pnv::host {
 namespace {
 
 constexpr const char* kSizeFormat = "0.00 in";
+constexpr const char* kSuiteSection = "VarnoSuite4";
+constexpr const char* kSuiteDirKey = "Dir";
+constexpr const char* kProgramFolderDir = "C:\\PNVHOST\\";
+constexpr const char* kSuiteSettingsFile = "C:\\PNVHOST\\VARNOAPP.INI";
 
 std::vector<HWND> g_modeless;
 
@@ -62,14 +66,26 @@ int run_loop() {
   return static_cast<int>(static_cast<INT16>(msg.wParam));
 }
 
-// The program's folder on drive C holds its settings and the pictures'
-// keywords and notes; a fresh machine gets it at the first start, as an
-// installation would make it.
-void make_program_folder() {
+// What an installation leaves behind, made at the first start on a fresh
+// machine: the program's folder on drive C for its settings and the
+// pictures' keywords and notes, and the suite's entry in WIN.INI naming its
+// configuration directory (the file dialogs ask it where the file browser
+// is), which the program's folder serves as when no other program of the
+// suite is installed.
+void install_on_first_start() {
   char host_path[512] = "";
-  if (PnvHostPathOf(kProgramFolder, host_path, sizeof host_path) == 0) return;
-  std::error_code ec;
-  std::filesystem::create_directories(host_path, ec);
+  if (PnvHostPathOf(kProgramFolder, host_path, sizeof host_path) != 0) {
+    std::error_code ec;
+    std::filesystem::create_directories(host_path, ec);
+  }
+  char suite_dir[146] = "";
+  GetProfileString(kSuiteSection, kSuiteDirKey, "", suite_dir, sizeof suite_dir);
+  if (suite_dir[0] != '\0') return;
+  WriteProfileString(kSuiteSection, kSuiteDirKey, kProgramFolderDir);
+  // The suite's common settings file, with the program's folder for data.
+  PNV_FILE_STATUS status{};
+  if (PnvGetFileStatus(kSuiteSettingsFile, &status) != 0)
+    WritePrivateProfileString("Config", "DataDir", kProgramFolderDir, kSuiteSettingsFile);
 }
 
 // The program's format table with the standard formats, and the status
@@ -126,7 +142,7 @@ int host_main(HINSTANCE instance, int show, ScriptPlayer* player) {
   if (UI_INIT() == 0) return 1;
   int status = 1;
   if (FMTFORMATINIT() != 0) {
-    make_program_folder();
+    install_on_first_start();
     if (open_format_table() && register_classes(instance) && open_main_window(instance, show, player))
       status = run_loop();
     if (IsWindow(s.main_window)) DestroyWindow(s.main_window);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "about_box.h"
+#include "dib.h"
 #include "fill_job.h"
 #include "host_state.h"
 #include "main_window.h"
@@ -54,11 +55,33 @@ void set_title(HWND window) {
   SetWindowText(window, title.c_str());
 }
 
-// Opening and saving go through the utilities library's file dialogs
-// (UI_GETOPENFILENAME, UI_GETSAVEFILENAME), which this build of the library
-// does not export yet; the dialogs folder has the calls ready.
-void not_in_this_build(HWND window) {
-  MessageBox(window, host_text(IDS_NOT_AVAILABLE), host_text(IDS_APP_TITLE), MB_OK | MB_ICONINFORMATION);
+void open_picture_file(HWND window) {
+  HostState& s = host();
+  std::string path;
+  const HGLOBAL dib = open_picture(s.instance, window, path);
+  if (dib == 0) return;
+  BITMAPINFOHEADER info{};
+  if (!DIB_DIBINFO(dib, &info)) {
+    GlobalFree(dib);
+    return;
+  }
+  s.picture.adopt(dib, static_cast<uint16_t>(info.biWidth), static_cast<uint16_t>(info.biHeight));
+  s.picture_path = path;
+  s.picture_date = file_date(path);
+  set_title(window);
+  InvalidateRect(window, nullptr, TRUE);
+  refresh_status_bar();
+}
+
+void save_picture_file(HWND window) {
+  HostState& s = host();
+  if (s.picture.dib() == 0) return;
+  std::string path = s.picture_path;
+  if (!save_picture(s.instance, window, s.picture.dib(), path)) return;
+  s.picture_path = path;
+  s.picture_date = file_date(path);
+  set_title(window);
+  refresh_status_bar();
 }
 
 void page_setup(HWND window) {
@@ -94,8 +117,10 @@ void run_command(HWND window, UINT id) {
       PostMessage(window, WM_CLOSE, 0, 0);
       break;
     case IDM_FILE_OPEN:
+      open_picture_file(window);
+      break;
     case IDM_FILE_SAVE_AS:
-      not_in_this_build(window);
+      save_picture_file(window);
       break;
     case IDM_FILE_PAGE_SETUP:
       page_setup(window);

@@ -56,6 +56,12 @@ double date_of_seconds(long long seconds) {
 
 double today_date() { return date_of_seconds(static_cast<long long>(std::time(nullptr))); }
 
+double file_date(const std::string& dos_path) {
+  PNV_FILE_STATUS status{};
+  if (PnvGetFileStatus(dos_path.c_str(), &status) != 0) return today_date();
+  return date_of_seconds(static_cast<long long>(status.modified));
+}
+
 std::string file_title(const std::string& dos_path) {
   const size_t cut = dos_path.find_last_of("\\:");
   return cut == std::string::npos ? dos_path : dos_path.substr(cut + 1);

@@ -22,6 +22,8 @@ StatusTexts picture_status_texts(const Picture& picture, const std::string& path
 
 // Today as a date value (days since 30 December 1899, no time of day).
 double today_date();
+// The day a file was last changed, as a date value; today when it has none.
+double file_date(const std::string& dos_path);
 // The name of a file without its folder ("C:\\PNVHOST\\CLOUDS.BMP": "CLOUDS.BMP").
 std::string file_title(const std::string& dos_path);
 
