@@ -38,8 +38,10 @@ void show_result(HWND owner, HGLOBAL block, uint16_t width, uint16_t height) {
   refresh_status_bar();
 }
 
-void report_failure(HWND owner) {
+// Tells the user and answers false: the fill ends there.
+bool report_failure(HWND owner) {
   MessageBox(owner, host_text(IDS_FILL_FAILED), host_text(IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }
 
 // One stage; false when the fill ends here (done, cancelled or failed).
@@ -48,14 +50,14 @@ bool run_stage(HWND owner) {
   switch (g_job.stage) {
     case Stage::kPrepare:
       g_job.block = make_bitmap_block(g_job.width, g_job.height);
-      if (g_job.block == 0) return report_failure(owner), false;
+      if (g_job.block == 0) return report_failure(owner);
       if (PMET_UPDATEMESSAGE(g_job.meter, host_text(IDS_FILL_RENDER)) == PMET_CANCELLED) return false;
       if (PMET_UPDATEPERCENT(g_job.meter, 20) == PMET_CANCELLED) return false;
       g_job.stage = Stage::kRender;
       return true;
     case Stage::kRender:
       g_job.block = fill_bitmap_block(g_job.block, params);
-      if (g_job.block == 0) return report_failure(owner), false;
+      if (g_job.block == 0) return report_failure(owner);
       if (PMET_UPDATEMESSAGE(g_job.meter, host_text(IDS_FILL_ZOOM)) == PMET_CANCELLED) return false;
       if (PMET_UPDATEPERCENT(g_job.meter, 70) == PMET_CANCELLED) return false;
       g_job.stage = Stage::kShow;
@@ -78,10 +80,7 @@ bool fill_at_once(HWND owner, uint16_t width, uint16_t height) {
   HGLOBAL block = make_bitmap_block(width, height);
   if (block != 0) block = fill_bitmap_block(block, host().picture.params());
   UICUR_RESETWAITCURSOR();
-  if (block == 0) {
-    report_failure(owner);
-    return false;
-  }
+  if (block == 0) return report_failure(owner);
   show_result(owner, block, width, height);
   return true;
 }

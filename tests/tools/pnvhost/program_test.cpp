@@ -114,5 +114,23 @@ TEST(PnvhostProgramTest, AShortScriptWritesTheSameScreenshotsEveryRun) {
   EXPECT_NE(read_bytes(dir / "first" / "main.png"), read_bytes(dir / "first" / "zoomed.png"));
 }
 
+// Cancel in the meter of a large fill: the stages stop and the picture stays
+// as it was, so the screen afterwards is the screen before.
+TEST(PnvhostProgramTest, ACancelledLargeFillLeavesThePictureAsItWas) {
+  const std::filesystem::path dir = fresh_folder("cancelled-fill");
+  const ProgramRun r = play(dir,
+                            "wait 3600\n"
+                            "shot before\n"
+                            "key alt+t\n"
+                            "key l\n"
+                            "wait 70\n"
+                            "expect \"Filling the picture\"\n"
+                            "click in \"Filling the picture\" 120 135\n"
+                            "wait 500\n"
+                            "shot after\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_bytes(dir / "shots" / "before.png"), read_bytes(dir / "shots" / "after.png"));
+}
+
 }  // namespace
 }  // namespace pnv::test
