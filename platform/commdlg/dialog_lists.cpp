@@ -3,6 +3,7 @@
 // the current drive and directory after every change, so a hook that moves
 // the current directory itself only has to ask for a refresh.
 #include <algorithm>
+#include <cstring>
 
 #include "commdlg_ids.h"
 #include "dir_listing.h"
@@ -96,12 +97,34 @@ void fill_files(FileDialog& fd) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+int text_width(HDC dc, const std::string& text) {
+  return LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
+}
+
+// A path wider than its text control keeps its drive and its last folders:
+// "c:\...\deep\deeper".
+std::string fitted_path(HWND control, const std::string& path) {
+  RECT r;
+  GetClientRect(control, &r);
+  const HDC dc = GetDC(control);
+  if (dc == 0) return path;
+  const HFONT font = static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  std::string shown = path;
+  for (size_t cut = path.find('\\', 3); text_width(dc, shown) > r.right && cut != std::string::npos;
+       cut = path.find('\\', cut + 1))
+    shown = path.substr(0, 3) + "..." + path.substr(cut);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return shown;
+}
+
 }  // namespace
 
 void refresh_lists(FileDialog& fd) {
   const std::string current = current_directory();
   fill_drives(fd);
-  if (fd.item(stc1) != 0) SetDlgItemText(fd.dialog, stc1, current.c_str());
+  if (const HWND text = fd.item(stc1)) SetWindowText(text, fitted_path(text, current).c_str());
   fill_directories(fd, current);
   fill_files(fd);
 }
@@ -150,6 +173,41 @@ void selection_to_edit(FileDialog& fd) {
   }
   if (names.empty()) return;
   SetDlgItemText(fd.dialog, edt1, join(names, " ").c_str());
+}
+
+UINT file_item_height(HWND dialog) {
+  const HDC dc = GetDC(dialog);
+  if (dc == 0) return 13;
+  const HFONT font = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  return static_cast<UINT>(std::max<int>(tm.tmHeight, 1));
+}
+
+void draw_file_item(const FileDialog& fd, const DRAWITEMSTRUCT& item) {
+  const HDC dc = item.hDC;
+  const RECT r = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const HBRUSH background = CreateSolidBrush(GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  FillRect(dc, &r, background);
+  DeleteObject(background);
+  if (item.itemID != static_cast<UINT>(-1)) {
+    char name[260] = "";
+    const LRESULT length = SendMessage(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+    if (length >= 0 && length < static_cast<LRESULT>(sizeof name))
+      SendMessage(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name));
+    const HFONT font = static_cast<HFONT>(SendMessage(item.hwndItem, WM_GETFONT, 0, 0));
+    const HGDIOBJ old_font = font != 0 ? SelectObject(dc, font) : 0;
+    SetBkMode(dc, TRANSPARENT);
+    const int colour = selected ? COLOR_HIGHLIGHTTEXT : (fd.save ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+    SetTextColor(dc, GetSysColor(colour));
+    TextOut(dc, r.left + 2, r.top, name, static_cast<int>(strnlen(name, sizeof name)));
+    if (old_font != 0) SelectObject(dc, old_font);
+  }
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
 }
 
 void draw_directory_item(const FileDialog& fd, const DRAWITEMSTRUCT& item) {

@@ -35,6 +35,16 @@ void show_flagged_controls(FileDialog& fd) {
   }
 }
 
+// The pattern of the caller's custom filter (after its description), read
+// within the buffer's size.
+std::string custom_pattern_of(const OPENFILENAME& r) {
+  if (r.lpstrCustomFilter == nullptr || r.nMaxCustFilter == 0) return "";
+  const size_t description = strnlen(r.lpstrCustomFilter, r.nMaxCustFilter);
+  if (description + 1 >= r.nMaxCustFilter) return "";
+  const char* pattern = r.lpstrCustomFilter + description + 1;
+  return std::string(pattern, strnlen(pattern, r.nMaxCustFilter - description - 1));
+}
+
 // The pattern and the name the dialog starts with: the caller's name when it
 // holds no wildcard (a wildcard path changes to its directory and becomes
 // the pattern), else the chosen file type's pattern.
@@ -43,18 +53,14 @@ void choose_start(FileDialog& fd) {
   fd.filters = read_filters(r.lpstrFilter);
   fill_file_types(fd);
   int index = static_cast<int>(r.nFilterIndex);
-  const char* custom_pattern = nullptr;
-  if (r.lpstrCustomFilter != nullptr && r.nMaxCustFilter > 0) {
-    const std::string description(r.lpstrCustomFilter, strnlen(r.lpstrCustomFilter, r.nMaxCustFilter));
-    if (description.size() + 1 < r.nMaxCustFilter && r.lpstrCustomFilter[description.size() + 1] != '\0')
-      custom_pattern = r.lpstrCustomFilter + description.size() + 1;
-  }
-  if (index == 0 && custom_pattern != nullptr) {
+  const std::string custom_pattern = custom_pattern_of(r);
+  if (index == 0 && !custom_pattern.empty()) {
     fd.pattern = custom_pattern;
     fd.custom_shown = true;
     SendDlgItemMessage(fd.dialog, cmb1, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   } else {
     if (index < 1 || static_cast<size_t>(index) > fd.filters.size()) index = 1;
+    fd.type_index = index - 1;
     fd.pattern = fd.filters.empty() ? "*.*" : fd.filters[static_cast<size_t>(index - 1)].patterns;
     SendDlgItemMessage(fd.dialog, cmb1, CB_SETCURSEL, static_cast<WPARAM>(index - 1), 0);
   }
@@ -83,6 +89,9 @@ void initialise(FileDialog& fd) {
 void file_type_chosen(FileDialog& fd) {
   const LRESULT index = SendDlgItemMessage(fd.dialog, cmb1, CB_GETCURSEL, 0, 0);
   if (index < 0 || static_cast<size_t>(index) >= fd.filters.size()) return;
+  // A list closed on the type already shown keeps what is shown.
+  if (index == fd.type_index && !fd.custom_shown) return;
+  fd.type_index = static_cast<int>(index);
   fd.pattern = fd.filters[static_cast<size_t>(index)].patterns;
   fd.custom_shown = false;
   // A typed name stays; a pattern in the edit follows the new type.
@@ -145,7 +154,8 @@ BOOL command(FileDialog& fd, WORD id, HWND control, WORD code) {
       }
       return TRUE;
     case cmb1:
-      if (code == CBN_SELCHANGE) file_type_chosen(fd);
+      if (code == CBN_CLOSEUP || (code == CBN_SELCHANGE && !SendMessage(control, CB_GETDROPPEDSTATE, 0, 0)))
+        file_type_chosen(fd);
       return TRUE;
     case cmb2:
       // While the list is down the selection only moves; the drive changes
@@ -164,9 +174,10 @@ BOOL own_handling(FileDialog& fd, UINT message, WPARAM wparam, LPARAM lparam) {
       return command(fd, static_cast<WORD>(wparam), static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam));
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (item == nullptr || item->CtlID != lst2) return FALSE;
-      draw_directory_item(fd, *item);
-      return TRUE;
+      if (item == nullptr) return FALSE;
+      if (item->CtlID == lst2) draw_directory_item(fd, *item);
+      if (item->CtlID == lst1) draw_file_item(fd, *item);
+      return item->CtlID == lst1 || item->CtlID == lst2;
     }
     default:
       return FALSE;
@@ -174,6 +185,11 @@ BOOL own_handling(FileDialog& fd, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 }  // namespace
+
+void forget_dialog(const FileDialog& fd) {
+  for (auto it = running().begin(); it != running().end();)
+    it = it->second == &fd ? running().erase(it) : std::next(it);
+}
 
 BOOL CALLBACK file_dialog_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
@@ -193,6 +209,14 @@ BOOL CALLBACK file_dialog_procedure(HWND dialog, UINT message, WPARAM wparam, LP
       return FALSE;
     }
     return focus_name ? TRUE : FALSE;
+  }
+  if (message == WM_MEASUREITEM) {
+    // Asked while the lists are made, before WM_INITDIALOG; the directory
+    // list keeps the default height its glyphs want.
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+    if (measure == nullptr || measure->CtlID != lst1) return FALSE;
+    measure->itemHeight = file_item_height(dialog);
+    return TRUE;
   }
   FileDialog* fd = find(dialog);
   if (fd == nullptr) return FALSE;

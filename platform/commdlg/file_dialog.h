@@ -33,7 +33,8 @@ struct FileDialog {
   RegisteredMessages messages;
   std::vector<FilterPair> filters;
   std::string pattern;                     // the pattern list the file list shows
-  bool custom_shown = false;               // the pattern is the caller's custom filter's
+  bool custom_shown = false;               // the pattern is the caller's custom filter's (or a typed one)
+  int type_index = -1;                     // the file type whose pattern is shown
   std::string typed_pattern;               // the last pattern typed at OK, for lpstrCustomFilter
   std::vector<DirectoryItem> directories;  // the items of lst2, in order
   DWORD error = 0;                         // CommDlgExtendedError after the run
@@ -56,12 +57,17 @@ inline bool takes_several(HWND list) {
 // The dialog procedure DialogBoxIndirectParam runs; its parameter is the
 // FileDialog. The hook sees each message first from WM_INITDIALOG on.
 BOOL CALLBACK file_dialog_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// Forgets a run's dialog once DialogBox has returned, however it ended.
+void forget_dialog(const FileDialog& fd);
 
 // Lists (dialog_lists.cpp): the drive combo, the directory text and list and
 // the file list, all from the current drive and directory.
 void refresh_lists(FileDialog& fd);
 void fill_file_types(FileDialog& fd);
 void draw_directory_item(const FileDialog& fd, const DRAWITEMSTRUCT& item);
+void draw_file_item(const FileDialog& fd, const DRAWITEMSTRUCT& item);
+// The height of a file list's items: its font's.
+UINT file_item_height(HWND dialog);
 // The full path of directory item index ("c:\suite").
 std::string directory_item_path(const FileDialog& fd, int index);
 // The file list's selection into the name edit (names joined by spaces).

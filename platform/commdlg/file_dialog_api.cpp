@@ -120,6 +120,7 @@ BOOL run(OPENFILENAME* record, bool save) {
   const CurrentDirectories before;
   const int result = DialogBoxIndirectParam(found.instance, found.block, record->hwndOwner, file_dialog_procedure,
                                             reinterpret_cast<LPARAM>(&fd));
+  forget_dialog(fd);
   release(found);
   if (record->Flags & OFN_NOCHANGEDIR) before.restore();
   if (result == -1) {

@@ -61,6 +61,8 @@ constexpr DWORD kLabel = kShown | SS_LEFT | WS_GROUP;
 
 std::vector<uint8_t> standard_template(bool save, bool multiple) {
   // Two columns (the file name over its list, the directories over theirs),
+  // both lists drawn by the dialog (folder glyphs; the save dialog's files
+  // in grey, as names to be seen rather than opened),
   // the two drop-down lists under them, the buttons on the right: the Help
   // button and the read-only box are in every template and shown or hidden
   // by the flags.
@@ -68,8 +70,8 @@ std::vector<uint8_t> standard_template(bool save, bool multiple) {
   t.item(kStatic, "File &Name:", stc3, kLabel, 6, 6, 76, 9);
   t.item(kEdit, "", edt1, kShown | ES_AUTOHSCROLL | ES_OEMCONVERT | WS_BORDER | WS_TABSTOP, 6, 16, 90, 12);
   t.item(kListBox, "", lst1,
-         kShown | LBS_SORT | LBS_HASSTRINGS | LBS_NOTIFY | LBS_DISABLENOSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP |
-             (multiple ? LBS_EXTENDEDSEL : 0),
+         kShown | LBS_SORT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_DISABLENOSCROLL | WS_VSCROLL |
+             WS_BORDER | WS_TABSTOP | (multiple ? LBS_EXTENDEDSEL : 0),
          6, 32, 90, 68);
   t.item(kStatic, "&Directories:", -1, kLabel, 110, 6, 92, 9);
   t.item(kStatic, "", stc1, kShown | SS_LEFT | SS_NOPREFIX, 110, 18, 92, 9);

@@ -5,6 +5,7 @@
 #include "commdlg_test_ids.h"
 #include "file_dialog_fixture.h"
 #include "testsupport.h"
+#include "testsupport_user.h"
 
 namespace pnv::test {
 namespace {
@@ -58,6 +59,42 @@ TEST_F(ErrorsTest, ATemplateThatCannotBeMadeIsAnAllocationFailure) {
   PnvFaultDisarm();
   EXPECT_FALSE(chosen);
   EXPECT_EQ(error, static_cast<DWORD>(CDERR_MEMALLOCFAILURE));
+}
+
+TEST_F(ErrorsTest, ADamagedTemplateIsADialogFailure) {
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 3);  // ends inside the header
+  DialogRecord r;
+  r.ofn.Flags = OFN_ENABLETEMPLATEHANDLE;
+  r.ofn.hInstance = block;
+  EXPECT_FALSE(GetOpenFileName(&r.ofn));
+  EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(CDERR_DIALOGFAILURE));
+  GlobalFree(block);
+}
+
+// Each global-memory operation of a run failed in turn: the run answers FALSE (the
+// dialog ends at once here), leaves no window or global block behind and
+// never crashes.
+TEST_F(ErrorsTest, EveryAllocationOfARunCanFail) {
+  const unsigned kinds = PNV_FAULT_GLOBAL;
+  DialogRecord clean;
+  clean.ofn.lpstrFilter = "Text\0*.txt\0";
+  PnvFaultArm(kinds, 0xFFFFFFFF, FALSE);
+  GetOpenFileName(&clean.ofn);
+  const DWORD operations = PnvFaultCount(kinds);
+  PnvFaultDisarm();
+  ASSERT_GT(operations, 2u);
+
+  const DWORD windows = PnvWindowCount(), blocks = PnvGlobalHandleCount();
+  for (DWORD nth = 1; nth <= operations; ++nth) {
+    DialogRecord r;
+    r.ofn.lpstrFilter = "Text\0*.txt\0";
+    PnvFaultArm(kinds, nth, FALSE);
+    const BOOL chosen = GetOpenFileName(&r.ofn);
+    PnvFaultDisarm();
+    EXPECT_FALSE(chosen) << nth;
+    EXPECT_EQ(PnvWindowCount(), windows) << nth;
+    EXPECT_EQ(PnvGlobalHandleCount(), blocks) << nth;
+  }
 }
 
 TEST(GetFileTitle, TheNameAloneOrTheSizeItNeeds) {

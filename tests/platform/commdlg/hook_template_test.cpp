@@ -173,3 +173,18 @@ TEST_F(TemplateTest, TakesACompiledTemplateFromAGlobalBlock) {
 
 }  // namespace
 }  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+TEST(RegisterWindowMessage, OneNumberPerNameWithoutRegardToCase) {
+  const UINT ok = RegisterWindowMessage(FILEOKSTRING);
+  EXPECT_GE(ok, 0xC000u);
+  EXPECT_EQ(RegisterWindowMessage("COMMDLG_FILENAMEOK"), ok);
+  EXPECT_NE(RegisterWindowMessage(LBSELCHSTRING), ok);
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+  EXPECT_EQ(RegisterWindowMessage("#123"), 0u) << "an integer atom is no message";
+}
+
+}  // namespace
+}  // namespace pnv::test

@@ -173,3 +173,24 @@ TEST_F(NavigationTest, NoChangeDirPutsTheDirectoriesBack) {
 
 }  // namespace
 }  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+TEST_F(NavigationTest, APathTooWideForTheDirectoryTextKeepsItsDriveAndLastFolders) {
+  make_file("c/docs/sub1/deep/longer12/longer34/longer56/last.txt");
+  DialogRecord r;
+  r.ofn.lpstrInitialDir = "c:\\docs\\sub1\\deep\\longer12\\longer34\\longer56";
+  then([&](HWND d) {
+    const std::string shown = text_of(d, stc1);
+    EXPECT_TRUE(shown.starts_with("c:\\...\\")) << shown;
+    EXPECT_TRUE(shown.ends_with("\\longer56")) << shown;
+    // The list still has the whole path, one folder an item.
+    EXPECT_EQ(items(d, lst2).size(), 7u);
+    click_control(d, IDCANCEL);
+  });
+  EXPECT_FALSE(GetOpenFileName(&r.ofn));
+}
+
+}  // namespace
+}  // namespace pnv::test

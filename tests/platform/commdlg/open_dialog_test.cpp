@@ -1,5 +1,8 @@
 // The open dialog through the input driver: what it lists, what a click and
 // OK give back in the record, and Cancel.
+#include <algorithm>
+#include <cstring>
+
 #include "file_dialog_fixture.h"
 
 namespace pnv::test {
@@ -46,18 +49,49 @@ TEST_F(OpenDialogTest, ShowsTheFilterOfTheIndexAndTheCurrentDirectory) {
   EXPECT_EQ(r.ofn.nFilterIndex, 2u);
 }
 
-TEST_F(OpenDialogTest, ListsOnlyNamesTheDosServicesCanShowInLowerCase) {
+TEST_F(OpenDialogTest, ListsTheNamesTheDosServicesFindInLowerCase) {
+  make_file("c/docs/NOTES.TXT");        // a second host name for one DOS name
+  make_file("c/docs/caf\xC3\xA9.txt");  // bytes past the ASCII range
+  make_file("c/docs/abcdefghij.txt");   // a name too long for DOS
+  // What the DOS search finds for the pattern, the way the list shows it.
+  Items found;
+  find_t info{};
+  for (UINT e = _dos_findfirst("C:\\DOCS\\*.TXT", 0, &info); e == 0; e = _dos_findnext(&info)) {
+    std::string name(info.name);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; });
+  ASSERT_FALSE(found.empty());
+  for (const std::string& n : found)
+    EXPECT_TRUE(n.find("long") == std::string::npos && n.find("abcdefghij") == std::string::npos) << n;
+
   DialogRecord r;
   r.ofn.lpstrFilter = kFilters;
   r.ofn.nFilterIndex = 1;
+  r.ofn.Flags = OFN_FILEMUSTEXIST;
+  std::string last;
   then([&](HWND d) {
-    // "A long name.txt" is no 8.3 name: the DOS search does not see it.
-    EXPECT_EQ(items(d, lst1), (Items{"notes.txt", "readme.txt", "report.txt"}));
+    EXPECT_EQ(items(d, lst1), found);
+    last = found.back();
+    click_item(d, lst1, static_cast<int>(found.size()) - 1, true);
+  });
+  ASSERT_TRUE(GetOpenFileName(&r.ofn));
+  EXPECT_EQ(std::string(r.file), "c:\\docs\\" + last);
+  EXPECT_TRUE(boxes().empty()) << "the chosen file exists";
+}
+
+TEST_F(OpenDialogTest, CancelLeavesTheRecordAlone) {
+  DialogRecord r;
+  std::strcpy(r.file, "readme.txt");
+  then([&](HWND d) {
+    EXPECT_EQ(text_of(d, edt1), "readme.txt");
     click_control(d, IDCANCEL);
   });
   EXPECT_FALSE(GetOpenFileName(&r.ofn));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
-  EXPECT_STREQ(r.file, "");
+  EXPECT_STREQ(r.file, "readme.txt");
 }
 
 TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
@@ -73,6 +107,17 @@ TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
   });
   then([&](HWND d) {
     EXPECT_EQ(items(d, lst1), (Items{"x.txt"}));
+    // Enter on a folder of the path goes back up to it.
+    click_item(d, lst2, 1);
+    key(VK_RETURN);
+  });
+  then([&](HWND d) {
+    EXPECT_EQ(text_of(d, stc1), "c:\\docs");
+    click_item(d, lst2, 2, true);
+  });
+  then([&](HWND d) { click_item(d, lst2, 3, true); });
+  then([&](HWND d) {
+    EXPECT_EQ(GetFocus(), GetDlgItem(d, lst2));
     click_item(d, lst1, 0, true);
   });
   ASSERT_TRUE(GetOpenFileName(&r.ofn));
@@ -80,6 +125,42 @@ TEST_F(OpenDialogTest, DoubleClicksOpenFoldersAndChooseFiles) {
   // The dialog leaves the directory it ended in current.
   char current[64];
   EXPECT_STREQ(_getcwd(current, sizeof current), "C:\\DOCS\\SUB1\\DEEP");
+}
+
+}  // namespace
+}  // namespace pnv::test
+
+namespace pnv::test {
+namespace {
+
+std::vector<std::pair<UINT, LPARAM>> g_owner_heard;
+
+LRESULT CALLBACK owner_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message >= 0xC000) g_owner_heard.emplace_back(message, lparam);
+  return DefWindowProc(w, message, wparam, lparam);
+}
+
+TEST_F(OpenDialogTest, HelpTellsTheOwnerWithTheRecord) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = owner_proc;
+  wc.lpszClassName = "CommdlgTestOwner";
+  RegisterClass(&wc);
+  const HWND owner =
+      CreateWindow("CommdlgTestOwner", "Owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0, nullptr);
+  g_owner_heard.clear();
+  DialogRecord r;
+  r.ofn.hwndOwner = owner;
+  r.ofn.Flags = OFN_SHOWHELP;
+  then([&](HWND d) {
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, psh15)));
+    click_control(d, psh15);
+    click_control(d, IDCANCEL);
+  });
+  EXPECT_FALSE(GetOpenFileName(&r.ofn));
+  ASSERT_EQ(g_owner_heard.size(), 1u);
+  EXPECT_EQ(g_owner_heard[0].first, RegisterWindowMessage(HELPMSGSTRING));
+  EXPECT_EQ(g_owner_heard[0].second, reinterpret_cast<LPARAM>(&r.ofn));
+  DestroyWindow(owner);
 }
 
 }  // namespace
