@@ -55,7 +55,6 @@ BOOL CALLBACK about_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
   switch (message) {
     case WM_INITDIALOG:
       CTLCLASS_REDEFINECONTROLCLASSES(dialog, host().instance, 1);
-      SetDlgItemText(dialog, IDC_ABOUT_VERSION, "Version " PNVHOST_VERSION);
       return TRUE;
     case WM_CTLCOLOR:
       return static_cast<BOOL>(CTLCLASS_SETCONTROLCOLOREX(message, static_cast<HDC>(wparam), HIWORD(lparam), 1));

@@ -1,5 +1,7 @@
 #include "host_options.h"
 
+#include "host_version.h"
+
 namespace pnv::host {
 namespace {
 

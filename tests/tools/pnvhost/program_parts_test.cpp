@@ -1,13 +1,20 @@
 // Parts of the program tested in process: what the roll-up offers of a
-// style, and the picture's zoomed copies.
+// style, the picture's zoomed copies, and the version its screens tell.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "about_box.h"
 #include "dib.h"
+#include "kernel_resources.h"
 #include "picture.h"
+#include "resources/host_ids.h"
 #include "style_catalog.h"
 #include "testsupport.h"
 #include "texture_fill.h"
 #include "texture_params.h"
+
+PNV_DECLARE_RESOURCES(pnvhost);
 
 namespace pnv::host {
 namespace {
@@ -63,6 +70,26 @@ TEST(PictureTest, EachZoomShowsACopyOfItsSizeAndNothingIsLeftBehind) {
     EXPECT_EQ(picture.width(), 4);
   }
   EXPECT_EQ(PnvGlobalHandleCount(), before);
+}
+
+BOOL CALLBACK plain_dialog_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+// The welcome screen's product line and the About box tell the project's
+// version, the one --version prints.
+TEST(VersionTest, TheWelcomeScreenAndTheAboutBoxTellTheProjectsVersion) {
+  const HINSTANCE instance = PNV_RESOURCE_HOOK(pnvhost)("PNVHOST");
+  ASSERT_NE(instance, 0);
+  char product[64] = {};
+  LoadString(instance, IDS_WELCOME_PRODUCT, product, sizeof product);
+  EXPECT_EQ(std::string(product), "Texture Studio " PNVHOST_VERSION_TEXT);
+
+  ASSERT_TRUE(register_about_picture(instance));
+  const HWND about = CreateDialog(instance, MAKEINTRESOURCE(IDD_ABOUT), 0, plain_dialog_proc);
+  ASSERT_NE(about, 0);
+  char version[64] = {};
+  GetDlgItemText(about, IDC_ABOUT_VERSION, version, sizeof version);
+  DestroyWindow(about);
+  EXPECT_EQ(std::string(version), "Version " PNVHOST_VERSION_TEXT);
 }
 
 }  // namespace
