@@ -7,7 +7,8 @@
 #   install_test.sh deb        BUILD WORK   build the package, dpkg -i, run the host, dpkg -r
 #
 # The host is built with PNV_HOST_CC/CXX and PNV_HOST_CFLAGS/LDFLAGS (the
-# build's own compilers and sanitizer flags). Exit 77 means skipped.
+# build's own compilers and sanitizer flags); PNV_VERSION is the project's
+# version, which the installed pnvhost must tell. Exit 77 means skipped.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,6 +57,23 @@ check_runpaths() {
   done
 }
 
+# The installed suite program: its version, and a two-line script played
+# headless that leaves its screenshot in a folder of its own.
+#   check_pnvhost BINARY WORK
+check_pnvhost() {
+  local binary=$1 work=$2/pnvhost version
+  rm -rf "$work" && mkdir -p "$work"
+  version=$("$binary" --version) || fail "$binary --version exited with $?"
+  [ "$version" = "pnvhost ${PNV_VERSION:?}" ] || fail "$binary --version printed '$version'"
+  printf 'wait 3600\nshot main\n' >"$work/two-lines.pnvs"
+  mkdir -p "$work/root"
+  PNV_ROOT=$work/root "$binary" --script "$work/two-lines.pnvs" --shots "$work/shots" >"$work/run.log" 2>&1 ||
+    { cat "$work/run.log"; fail "$binary did not play its script"; }
+  [ "$(head -c 8 "$work/shots/main.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "$binary wrote no screenshot main.png"
+  echo "$binary: $version, played a script: ok"
+}
+
 cmd_install() {
   local build=$1 work=$2
   rm -rf "$work" && mkdir -p "$work"
@@ -65,7 +83,7 @@ cmd_install() {
   # or at the install prefix. Debug information may name the build tree.
   mv "$work/staged" "$work/prefix"
   local prefix=$work/prefix
-  for f in bin/pnvtxr bin/pnvfmt bin/pnvrc "$libdir"/libpnvplatform.so "$libdir"/libpnvmem40.so \
+  for f in bin/pnvtxr bin/pnvfmt bin/pnvrc bin/pnvhost "$libdir"/libpnvplatform.so "$libdir"/libpnvmem40.so \
            "$libdir"/libpnvtxr.so "$libdir"/libpnvutl40.so "$libdir"/cmake/pnv/pnvConfig.cmake \
            "$libdir"/cmake/pnv/pnv_resources.cmake "$libdir"/pkgconfig/pnvplatform.pc \
            "$libdir"/pkgconfig/pnvmem40.pc "$libdir"/pkgconfig/pnvtxr.pc "$libdir"/pkgconfig/pnvutl40.pc \
@@ -93,6 +111,7 @@ cmd_install() {
   grep -q '^ *13 ' "$work/styles.txt" || fail "pnvtxr styles did not list style 13"
   [ "$(PNV_ROOT=$work/tool-root "$prefix/bin/pnvfmt" format '#,##0.00' 1234.5)" = "1,234.50" ] ||
     fail "pnvfmt format gave another text"
+  check_pnvhost "$prefix/bin/pnvhost" "$work"
   echo "installed and moved to $prefix: ok"
 }
 
@@ -183,6 +202,7 @@ cmd_deb() {
   mkdir -p "$work/tool-root"
   PNV_ROOT=$work/tool-root /usr/bin/pnvtxr styles >"$work/styles.txt" || fail "the installed pnvtxr failed"
   grep -q '^ *13 ' "$work/styles.txt" || fail "the installed pnvtxr did not list style 13"
+  check_pnvhost /usr/bin/pnvhost "$work"
   # The system's own search path finds the libraries: no run path.
   (unset PKG_CONFIG_PATH; build_with_pkg_config "$work/host" no-rpath)
   local loaded
