@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "drive_map.h"
 #include "export_guard.h"
@@ -28,9 +29,9 @@ std::optional<std::filesystem::path> settings_file(LPCSTR file_name) {
     path = windows_directory();
     path.parts.push_back(parsed.path.parts.back());
   }
-  const HostPath host = map_to_host(path);
+  HostPath host = map_to_host(path);
   if (host.error != DosError::kNone) return std::nullopt;
-  return host.host;
+  return std::move(host.host);
 }
 
 std::shared_ptr<const ProfileDocument> read_settings(LPCSTR file_name) {

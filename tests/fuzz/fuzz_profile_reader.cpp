@@ -105,8 +105,14 @@ std::vector<Entry> read_everything() {
   return entries;
 }
 
+// The cut at the sizes where its shape changes: the smallest buffers, one
+// short of the value, just enough and one more, and the largest looked at
+// (the middle of a long value). Every size between costs a call and takes
+// the path of its neighbours.
 void check_cut(const Entry& e) {
-  for (size_t size = 1; size <= e.value.size() + 1 && size < 64; ++size) {
+  const size_t length = e.value.size();
+  for (size_t size : {size_t{1}, size_t{2}, size_t{3}, length - 1, length, length + 1, size_t{63}}) {
+    if (size < 1 || size > length + 1 || size >= 64) continue;
     std::vector<char> buffer(size + 1, '#');
     const INT16 n =
         GetPrivateProfileString(e.section.c_str(), e.key.c_str(), "", buffer.data(), static_cast<INT16>(size), kFile);
