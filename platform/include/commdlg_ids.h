@@ -1,11 +1,16 @@
 /* Control identifiers of the common open and save dialogs.
  *
- * Only #define lines, so that resource scripts can include this file for
- * their own dialog templates as well as C and C++ sources. A caller's template
+ * Resource scripts see only #define lines, so that they can include this file
+ * for their own dialog templates as well as C and C++ sources. A caller's template
  * (OFN_ENABLETEMPLATE) uses these identifiers for the controls the dialog
  * fills and reads; the dialog leaves any other control to the caller's hook. */
 #ifndef PNV_COMMDLG_IDS_H
 #define PNV_COMMDLG_IDS_H
+
+/* C and C++ sources see the platform types with the identifiers. */
+#ifndef RC_INVOKED
+#include "wintypes.h"
+#endif
 
 /* Push buttons (psh15 is the Help button). */
 #define psh1 0x0400
