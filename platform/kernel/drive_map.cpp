@@ -103,7 +103,7 @@ void append_name(std::string& host, std::string_view name) {
 // then one lstat of the whole path answers what the walk would, for every
 // folder on the way has resolved as a folder and the last entry is there.
 // Anything else (a different case, a missing entry, a bare drive) is walked.
-std::optional<fs::path> spelled_as_on_host(const fs::path& root, const DosPath& path) {
+std::optional<fs::path> spelled_as_on_host(const fs::path& root, const DosPath& path, struct stat& info) {
   if (path.parts.empty()) return std::nullopt;
   size_t length = root.native().size() + 2;
   for (const std::string& part : path.parts) length += part.size() + 1;
@@ -113,7 +113,6 @@ std::optional<fs::path> spelled_as_on_host(const fs::path& root, const DosPath& 
   const char letter = drive_folder_letter(path.drive);
   append_name(host, std::string_view(&letter, 1));
   for (const std::string& part : path.parts) append_name(host, part);
-  struct stat info {};
   if (::lstat(host.c_str(), &info) != 0) return std::nullopt;
   return fs::path(std::move(host));
 }
@@ -191,9 +190,10 @@ HostPath map_to_host(const DosPath& path) {
     out.error = DosError::kPathNotFound;
     return out;
   }
-  if (std::optional<fs::path> spelled = spelled_as_on_host(root, path)) {
+  if (std::optional<fs::path> spelled = spelled_as_on_host(root, path, out.status)) {
     out.host = std::move(*spelled);
     out.exists = true;
+    out.has_status = true;
     return out;
   }
   const std::optional<fs::path> drive = drive_folder(root, path.drive);

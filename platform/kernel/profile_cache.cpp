@@ -91,10 +91,12 @@ void put(Cache& c, Cached entry) {
 
 }  // namespace
 
-std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host) {
+std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host, const struct stat* seen) {
   Cache& c = cache();
   struct stat info {};
-  if (::stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+  const bool plain = seen && S_ISREG(seen->st_mode);  // not a link: stat would say the same
+  if (plain) info = *seen;
+  if ((plain || ::stat(host.c_str(), &info) == 0) && S_ISREG(info.st_mode)) {
     const Identity now = identity_of(info);
     std::lock_guard guard(c.mutex);
     for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {

@@ -82,7 +82,9 @@ for name in "${names[@]}"; do
     owners+=("$name")
     logs+=("$log")
     running=$((running + 1))
-    if [ "$n" -gt 1 ]; then echo "started $name worker $k of $n (pid $!, log $log)"; else echo "started $name (pid $!, log $log)"; fi
+    which=$name
+    [ "$n" -gt 1 ] && which="$name worker $k of $n"
+    echo "started $which (pid $!, log $log)"
   done
 done
 
