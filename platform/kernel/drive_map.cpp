@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "host_directory.h"
+
 namespace pnv::kernel {
 namespace fs = std::filesystem;
 namespace {
@@ -76,14 +78,15 @@ std::optional<fs::path> find_entry(const fs::path& folder, std::string_view name
   std::error_code ec;
   const fs::path exact = folder / std::string(name);
   if (fs::exists(fs::symlink_status(exact, ec)) && (!folders_only || fs::is_directory(exact, ec))) return exact;
-  std::optional<fs::path> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+  HostDirectory listing(folder);
+  std::optional<std::string> best;
+  for (std::string_view entry = listing.next(); !entry.empty(); entry = listing.next()) {
     if (!dos_names_equal(entry, name)) continue;
-    if (folders_only && !it->is_directory(ec)) continue;
-    if (!best || entry < best->filename().string()) best = it->path();  // stable choice among spellings
+    if (folders_only && !listing.is_directory(entry)) continue;
+    if (!best || entry < *best) best = std::string(entry);  // stable choice among spellings
   }
-  return best;
+  if (!best) return std::nullopt;
+  return folder / *best;
 }
 
 char drive_folder_letter(char drive) { return static_cast<char>(ascii_upper(drive) - 'A' + 'a'); }

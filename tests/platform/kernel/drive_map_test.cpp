@@ -62,6 +62,32 @@ TEST_F(DriveMap, SpellingAsOnTheDiskOrNotFindsTheSameEntries) {
   }
 }
 
+// Each C++ allocation of a look-up that must list folders failed in turn:
+// the answer is the right entry or none, and no folder stays open.
+TEST_F(DriveMap, AFailingCxxAllocatorGivesNoAnswerRatherThanAWrongOne) {
+  put("c/Suite/Config/App.ini", "x");
+  const std::string want = (root() / "c/Suite/Config/App.ini").string();
+  const int descriptors = pnv::test::open_descriptors();
+  int failures = 0;
+  for (DWORD nth = 1; nth < 5000; ++nth) {
+    char buffer[1024];
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    const UINT n = PnvHostPathOf("C:\\SUITE\\CONFIG\\APP.INI", buffer, sizeof buffer);
+    const bool reached = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    PnvFaultDisarm();
+    if (n) {
+      EXPECT_EQ(std::string(buffer, n), want) << nth;
+    }
+    EXPECT_EQ(pnv::test::open_descriptors(), descriptors) << nth;
+    if (!reached) {
+      EXPECT_NE(n, 0u) << "no fault, an answer";
+      break;
+    }
+    if (!n) ++failures;
+  }
+  EXPECT_GT(failures, 0);
+}
+
 TEST_F(DriveMap, PathsNeverLeaveTheirDrivesFolder) {
   const std::string inside = (root() / "c" / "etc" / "passwd").string();
   put("c/etc/passwd", "");
