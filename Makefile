@@ -5,6 +5,12 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?= 10000000
+# fuzz-long: the targets to run (all when empty), the processes each slow
+# target gets on its one corpus, and how many processes run at once (all
+# when empty).
+FUZZ_TARGETS ?=
+FUZZ_WORKERS ?= fuzz_profile_reader=3 fuzz_texture_params=3
+FUZZ_JOBS ?=
 
 # Build and test dependencies, by Debian package name.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
@@ -63,11 +69,12 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run_fuzzers.sh build/fuzz/bin $(FUZZ_SECONDS)
 
-# Every target at once until FUZZ_RUNS executions each (hours, not for CI).
+# Every target (or FUZZ_TARGETS) until FUZZ_RUNS executions each (hours, not for CI).
 fuzz-long: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	tests/fuzz/run_fuzzers_long.sh build/fuzz/bin $(FUZZ_RUNS)
+	FUZZ_WORKERS="$(FUZZ_WORKERS)" FUZZ_JOBS="$(FUZZ_JOBS)" \
+	  tests/fuzz/run_fuzzers_long.sh build/fuzz/bin $(FUZZ_RUNS) $(FUZZ_TARGETS)
 
 demo: build
 	rm -rf out/gallery out/tour build/default/tour-machine

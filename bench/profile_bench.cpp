@@ -1,9 +1,10 @@
 // Settings files at their largest: a file of 100,000 sections and one of a
 // section with 100,000 keys, listed with GetPrivateProfileString and a null
 // section or key, read for the first time (parsed) and again (from memory);
-// one key read from a 2 MB file that is already in memory; and a key that a
-// file repeats 100,000 times deleted (read, edit, write and flush). Each is shown
-// beside plain file calls on the same bytes: reading the whole file for the
+// one key read from a 2 MB file that is already in memory, by its name as on
+// the disk and in another case; and a key that a file repeats 100,000 times
+// deleted (read, edit, write and flush). Each is shown beside plain file
+// calls on the same bytes: reading the whole file for the
 // listings, one stat for the cached read (which is what a cached read must
 // cost at least, to see that the file is unchanged).
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@ constexpr INT16 kBuffer = 32767;
 constexpr const char* kSections = "C:\\SECTIONS.INI";
 constexpr const char* kKeys = "C:\\KEYS.INI";
 constexpr const char* kLarge = "C:\\LARGE.INI";
+constexpr const char* kLargeOtherCase = "C:\\large.ini";
 constexpr const char* kRepeats = "C:\\REPEATS.INI";
 constexpr size_t kLargeBytes = 2u << 20;
 
@@ -114,16 +116,20 @@ void plain_read_file(benchmark::State& state, const char* dos) {
 void plain_sections(benchmark::State& state) { plain_read_file(state, kSections); }
 void plain_keys(benchmark::State& state) { plain_read_file(state, kKeys); }
 
-void large_cached_value(benchmark::State& state) {
+void cached_value(benchmark::State& state, const char* dos) {
   char buffer[64];
-  GetPrivateProfileString("Wanted", "Key", "", buffer, sizeof buffer, kLarge);  // into memory
+  GetPrivateProfileString("Wanted", "Key", "", buffer, sizeof buffer, dos);  // into memory
   const DWORD parses = PnvProfileParseCount();
   for (auto _ : state) {
-    if (GetPrivateProfileString("Wanted", "Key", "", buffer, sizeof buffer, kLarge) != 5)
+    if (GetPrivateProfileString("Wanted", "Key", "", buffer, sizeof buffer, dos) != 5)
       state.SkipWithError("key not found");
   }
   if (PnvProfileParseCount() != parses) state.SkipWithError("the file was parsed again");
 }
+void large_cached_value(benchmark::State& state) { cached_value(state, kLarge); }
+// The same file by a name in another case than the disk's: the drive map
+// then looks the name up in its folder rather than taking the path as spelled.
+void large_cached_value_other_case(benchmark::State& state) { cached_value(state, kLargeOtherCase); }
 
 void delete_repeated_key(benchmark::State& state) {
   for (auto _ : state) {
@@ -185,6 +191,7 @@ int main(int argc, char** argv) {
       {"keys_cached", keys_cached},
       {"plain_keys", plain_keys},
       {"large_cached_value", large_cached_value},
+      {"large_cached_value_other_case", large_cached_value_other_case},
       {"plain_stat", plain_stat},
       {"delete_repeated_key", delete_repeated_key},
   };
@@ -200,6 +207,11 @@ int main(int argc, char** argv) {
   if (value > 0.0 && stat > 0.0)
     std::printf("one key of a %zu-byte file from memory: %.2f us, %.1fx one stat of the file (%.2f us)\n", kLargeBytes,
                 value * 1e6, value / stat, stat * 1e6);
+  if (const double other = reporter.seconds("large_cached_value_other_case"); other > 0.0 && value > 0.0)
+    std::printf(
+        "the same key by the file's name in another case (looked up in its folder): %.2f us, %.1fx the name "
+        "as on the disk\n",
+        other * 1e6, other / value);
   if (const double remove = reporter.seconds("delete_repeated_key"); remove > 0.0)
     std::printf("a key written %d times deleted (read, edit, write, flush): %.2f ms\n", kNames, remove * 1e3);
 

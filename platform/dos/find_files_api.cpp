@@ -18,6 +18,7 @@
 #include "drive_map.h"
 #include "export_guard.h"
 #include "files_dos_time.h"
+#include "host_directory.h"
 #include "kernel_files.h"
 
 namespace pnv::dos {
@@ -81,11 +82,9 @@ const std::vector<std::string>& names_of(Folder& folder) {
   Listing& l = folder.listing;
   if (l.valid) return l.names;
   l.names.clear();
-  std::error_code ec;
-  for (fs::directory_iterator it(folder.host, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (entry_name_of(name) && name != "." && name != "..") l.names.push_back(std::move(name));
-  }
+  kernel::HostDirectory listing(folder.host);
+  for (std::string_view name = listing.next(); !name.empty(); name = listing.next())
+    if (entry_name_of(name)) l.names.emplace_back(name);
   std::sort(l.names.begin(), l.names.end());
   if (!folder.is_root) l.names.insert(l.names.begin(), {".", ".."});
   l.valid = true;

@@ -2,11 +2,15 @@
 // meet host folders.
 #include "drive_map.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <system_error>
+
+#include "host_directory.h"
 
 namespace pnv::kernel {
 namespace fs = std::filesystem;
@@ -74,19 +78,46 @@ std::optional<fs::path> find_entry(const fs::path& folder, std::string_view name
   std::error_code ec;
   const fs::path exact = folder / std::string(name);
   if (fs::exists(fs::symlink_status(exact, ec)) && (!folders_only || fs::is_directory(exact, ec))) return exact;
-  std::optional<fs::path> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+  HostDirectory listing(folder);
+  std::optional<std::string> best;
+  for (std::string_view entry = listing.next(); !entry.empty(); entry = listing.next()) {
     if (!dos_names_equal(entry, name)) continue;
-    if (folders_only && !it->is_directory(ec)) continue;
-    if (!best || entry < best->filename().string()) best = it->path();  // stable choice among spellings
+    if (folders_only && !listing.is_directory(entry)) continue;
+    if (!best || entry < *best) best = std::string(entry);  // stable choice among spellings
   }
-  return best;
+  if (!best) return std::nullopt;
+  return folder / *best;
 }
 
+char drive_folder_letter(char drive) { return static_cast<char>(ascii_upper(drive) - 'A' + 'a'); }
+
 std::optional<fs::path> drive_folder(const fs::path& root, char drive) {
-  const char letter[2] = {static_cast<char>(ascii_upper(drive) - 'A' + 'a'), 0};
+  const char letter[2] = {drive_folder_letter(drive), 0};
   return find_entry(root, letter, true);
+}
+
+// One name more, as fs::path's operator/ adds a relative name without a root.
+void append_name(std::string& host, std::string_view name) {
+  if (!host.empty() && host.back() != '/') host += '/';
+  host += name;
+}
+
+// Most paths name entries spelled on the host as the caller spells them:
+// then one lstat of the whole path answers what the walk would, for every
+// folder on the way has resolved as a folder and the last entry is there.
+// Anything else (a different case, a missing entry, a bare drive) is walked.
+std::optional<fs::path> spelled_as_on_host(const fs::path& root, const DosPath& path, struct stat& info) {
+  if (path.parts.empty()) return std::nullopt;
+  size_t length = root.native().size() + 2;
+  for (const std::string& part : path.parts) length += part.size() + 1;
+  std::string host;
+  host.reserve(length);
+  host = root.native();
+  const char letter = drive_folder_letter(path.drive);
+  append_name(host, std::string_view(&letter, 1));
+  for (const std::string& part : path.parts) append_name(host, part);
+  if (::lstat(host.c_str(), &info) != 0) return std::nullopt;
+  return fs::path(std::move(host));
 }
 
 }  // namespace
@@ -160,6 +191,12 @@ HostPath map_to_host(const DosPath& path) {
   const fs::path root = machine_root();
   if (root.empty()) {
     out.error = DosError::kPathNotFound;
+    return out;
+  }
+  if (std::optional<fs::path> spelled = spelled_as_on_host(root, path, out.status)) {
+    out.host = std::move(*spelled);
+    out.exists = true;
+    out.has_status = true;
     return out;
   }
   const std::optional<fs::path> drive = drive_folder(root, path.drive);

@@ -1,6 +1,8 @@
 // The drive map: DOS paths onto folders of the machine root.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -46,6 +48,11 @@ struct HostPath {
   std::filesystem::path host;
   DosError error = DosError::kNone;
   bool exists = false;
+  // What lstat said of the entry, when the mapping took one of the whole
+  // path (a caller about to look at the entry may use it instead of asking
+  // again).
+  bool has_status = false;
+  struct stat status {};
 };
 
 // Maps a DOS path onto the host, matching each component to an existing

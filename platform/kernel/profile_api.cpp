@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "drive_map.h"
 #include "export_guard.h"
@@ -19,7 +20,7 @@ constexpr const char* kWinIni = "WIN.INI";
 
 // A name without a drive or folder lives in the Windows directory; an empty
 // name is no file at all.
-std::optional<std::filesystem::path> settings_file(LPCSTR file_name) {
+std::optional<HostPath> settings_file(LPCSTR file_name) {
   if (!file_name || !*file_name) return std::nullopt;
   const ParsedPath parsed = parse_dos_path(file_name);
   if (parsed.error != DosError::kNone || parsed.path.is_root()) return std::nullopt;
@@ -28,16 +29,16 @@ std::optional<std::filesystem::path> settings_file(LPCSTR file_name) {
     path = windows_directory();
     path.parts.push_back(parsed.path.parts.back());
   }
-  const HostPath host = map_to_host(path);
+  HostPath host = map_to_host(path);
   if (host.error != DosError::kNone) return std::nullopt;
-  return host.host;
+  return host;
 }
 
 std::shared_ptr<const ProfileDocument> read_settings(LPCSTR file_name) {
   static const auto empty = std::make_shared<const ProfileDocument>();
-  const std::optional<std::filesystem::path> host = settings_file(file_name);
+  const std::optional<HostPath> host = settings_file(file_name);
   if (!host) return empty;
-  std::shared_ptr<const ProfileDocument> doc = load_profile(*host);
+  std::shared_ptr<const ProfileDocument> doc = load_profile(host->host, host->has_status ? &host->status : nullptr);
   return doc ? doc : empty;
 }
 
@@ -129,12 +130,14 @@ BOOL write_string(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) {
   if (!section) return (!key && !value) ? TRUE : FALSE;  // all null: flush, and writes never wait
   const std::string_view s = trim_profile_blanks(section);
   if (!writable(s, key, value)) return FALSE;
-  const std::optional<std::filesystem::path> host = settings_file(file_name);
-  if (!host) return FALSE;
+  const std::optional<HostPath> found = settings_file(file_name);
+  if (!found) return FALSE;
+  const std::filesystem::path& host = found->host;
 
   std::lock_guard guard(write_mutex());
-  const FolderWriteLock folder_lock(host->parent_path());
-  const std::shared_ptr<const ProfileDocument> current = load_profile(*host);
+  const FolderWriteLock folder_lock(host.parent_path());
+  // As the file is now, under the lock, not as the mapping saw it before.
+  const std::shared_ptr<const ProfileDocument> current = load_profile(host);
   if (!current) return FALSE;  // there but unreadable: never replace what we could not read
   auto next = std::make_shared<ProfileDocument>(*current);
   bool changed = false;
@@ -146,8 +149,8 @@ BOOL write_string(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file_name) {
     changed = next->set(s, trim_profile_blanks(key), value);
   if (!changed) return TRUE;
   struct stat written {};
-  if (!replace_file(*host, next->serialize(), written)) return FALSE;
-  remember_profile(*host, std::move(next), written);
+  if (!replace_file(host, next->serialize(), written)) return FALSE;
+  remember_profile(host, std::move(next), written);
   return TRUE;
 }
 

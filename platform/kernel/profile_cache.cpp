@@ -91,15 +91,16 @@ void put(Cache& c, Cached entry) {
 
 }  // namespace
 
-std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host) {
+std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host, const struct stat* seen) {
   Cache& c = cache();
-  const std::string key = host.string();
   struct stat info {};
-  if (::stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+  const bool plain = seen && S_ISREG(seen->st_mode);  // not a link: stat would say the same
+  if (plain) info = *seen;
+  if ((plain || ::stat(host.c_str(), &info) == 0) && S_ISREG(info.st_mode)) {
     const Identity now = identity_of(info);
     std::lock_guard guard(c.mutex);
     for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
-      if (it->host != key || !(it->identity == now)) continue;
+      if (it->host != host.native() || !(it->identity == now)) continue;
       c.entries.splice(c.entries.begin(), c.entries, it);
       return it->doc;
     }
@@ -117,7 +118,7 @@ std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path&
   auto doc = std::make_shared<const ProfileDocument>(ProfileDocument::parse(bytes));
   ++g_parses;
   std::lock_guard guard(c.mutex);
-  put(c, Cached{key, identity, doc});
+  put(c, Cached{host.string(), identity, doc});
   return doc;
 }
 

@@ -15,7 +15,10 @@ namespace pnv::kernel {
 // those of the cached copy, else read and parsed. A missing
 // file reads as an empty document, one that is there but cannot be read as
 // nullptr (a write must then leave it alone).
-std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host);
+// seen, when given, is the status lstat gave of host just now: for a plain
+// file it is what stat would say, and saves asking again.
+std::shared_ptr<const ProfileDocument> load_profile(const std::filesystem::path& host,
+                                                    const struct stat* seen = nullptr);
 // Records what a write just put on disk, with the status of the file it
 // wrote (taken from its descriptor after the rename).
 void remember_profile(const std::filesystem::path& host, std::shared_ptr<const ProfileDocument> doc,

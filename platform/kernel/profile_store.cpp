@@ -50,10 +50,10 @@ int lock_file(int fd, int how) {
 // removed; one that is held, or cannot be locked at all, is left alone.
 void remove_stale_scratch_files(const std::filesystem::path& host) {
   const std::filesystem::path folder = host.parent_path();
+  const std::string prefix = scratch_prefix(host);  // before the folder is open: nothing below may throw
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   const int dir_fd = ::dirfd(dir);
-  const std::string prefix = scratch_prefix(host);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!name.starts_with(prefix) || !is_scratch_tail(name.substr(prefix.size()))) continue;

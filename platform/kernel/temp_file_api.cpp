@@ -14,6 +14,7 @@
 
 #include "drive_map.h"
 #include "export_guard.h"
+#include "host_directory.h"
 #include "kernel_files.h"
 
 namespace pnv::kernel {
@@ -48,9 +49,8 @@ UINT next_start() {
 // crowded folder is not read again for every number tried.
 std::unordered_set<std::string> names_in(const std::filesystem::path& folder) {
   std::unordered_set<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    names.insert(dos_upper(it->path().filename().string()));
+  HostDirectory listing(folder);
+  for (std::string_view name = listing.next(); !name.empty(); name = listing.next()) names.insert(dos_upper(name));
   return names;
 }
 
@@ -91,10 +91,14 @@ extern "C" UINT GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR bu
     for (DWORD tries = 0; tries < 0x10000; ++tries, number = static_cast<UINT>(number + 1)) {
       if (number == 0) continue;
       const DosPath path = name_in(folder, prefix, number);
-      if (path.text().size() >= kNameBufferSize) return 0;
+      // Everything the answer needs is made before the file is: once it
+      // exists, nothing may fail and leave it behind unnamed.
+      const std::string text = path.text();
+      if (text.size() >= kNameBufferSize) return 0;
       switch (claim(host.host, taken, path.parts.back())) {
         case Claim::kCreated:
-          return copy_name(path, buffer) ? number : 0;
+          std::memcpy(buffer, text.c_str(), text.size() + 1);
+          return number;
         case Claim::kTaken:
           continue;
         case Claim::kFailed:

@@ -165,11 +165,18 @@ HWND create_dialog(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owne
   }
   DialogState& state = *added;
   state = prepared;
-  SetWindowLong(dialog, DWL_DLGPROC, dialog_procedure_token(procedure));
-  if (state.font != 0) SendMessage(dialog, WM_SETFONT, state.font, FALSE);
-  if (!IsWindow(dialog) || !make_controls(dialog, t, instance, *dialog_state(dialog))) {
+  // From here the dialog's state owns the font; a failure while the
+  // controls are made takes the half-built dialog down with them.
+  try {
+    SetWindowLong(dialog, DWL_DLGPROC, dialog_procedure_token(procedure));
+    if (state.font != 0) SendMessage(dialog, WM_SETFONT, state.font, FALSE);
+    if (!IsWindow(dialog) || !make_controls(dialog, t, instance, *dialog_state(dialog))) {
+      if (IsWindow(dialog)) DestroyWindow(dialog);
+      return 0;
+    }
+  } catch (...) {
     if (IsWindow(dialog)) DestroyWindow(dialog);
-    return 0;
+    throw;
   }
   find_default(dialog, *dialog_state(dialog));
   const HWND first = GetNextDlgTabItem(dialog, 0, FALSE);

@@ -71,6 +71,29 @@ std::string text_of(HWND w) {
   return std::string(buffer, static_cast<size_t>(n > 0 ? n : 0));
 }
 
+// A label is a static control whatever procedure it has now: a program's
+// or a kit's redefined static procedure may keep the text through
+// DefWindowProc and so no longer answer DLGC_STATIC, but it stays of the
+// static class.
+bool is_label(HWND control, LRESULT code) {
+  if ((code & DLGC_STATIC) != 0) return true;
+  char name[16];
+  return GetClassName(control, name, sizeof name) > 0 && lstrcmpi(name, "Static") == 0;
+}
+
+// What a label's mnemonic focuses: the next tab stop after it in the
+// dialog's order (the control a label is placed before), or none.
+HWND labelled_control(HWND dialog, HWND label) {
+  HWND target = label;
+  for (;;) {
+    target = next_sibling_wrapping(dialog, target, false);
+    if (target == label) return 0;
+    if ((style_of(target) & WS_TABSTOP) != 0 && usable(target) &&
+        !is_label(target, SendMessage(target, WM_GETDLGCODE, 0, 0)))
+      return target;
+  }
+}
+
 bool take_mnemonic(HWND dialog, HWND from, int character) {
   const int wanted = AnsiUpperChar(static_cast<BYTE>(character));
   HWND start = control_of(dialog, from);
@@ -80,16 +103,11 @@ bool take_mnemonic(HWND dialog, HWND from, int character) {
   do {
     c = next_sibling_wrapping(dialog, c, false);
     const LRESULT code = SendMessage(c, WM_GETDLGCODE, 0, 0);
-    const bool plain_static = (code & DLGC_STATIC) != 0;
     if ((style_of(c) & WS_VISIBLE) == 0 || mnemonic_of(text_of(c)) != wanted) continue;
-    if ((style_of(c) & SS_NOPREFIX) != 0 && plain_static) continue;
-    if (plain_static) {
-      // A label gives the focus to the control after it.
-      HWND target = c;
-      do {
-        target = next_sibling_wrapping(dialog, target, false);
-      } while (target != c && (!usable(target) || (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0));
-      if (target != c) dialog_focus(dialog, target);
+    const bool label = is_label(c, code);
+    if ((style_of(c) & SS_NOPREFIX) != 0 && label) continue;
+    if (label) {
+      if (const HWND target = labelled_control(dialog, c)) dialog_focus(dialog, target);
       return true;
     }
     if (!usable(c)) continue;

@@ -11,10 +11,68 @@
 namespace pnv::user {
 namespace {
 
-void restack(Window& w, HWND insert_after) {
+// Owner chains are short; the bound only keeps a damaged chain from
+// looping.
+constexpr int kOwnerChainLimit = 64;
+
+// Whether window is owned by owner, directly or through windows it owns.
+bool owned_by(HWND window, HWND owner) {
+  const Window* w = find_window(window);
+  for (int depth = 0; w != nullptr && w->owner != 0 && depth < kOwnerChainLimit; ++depth) {
+    if (w->owner == owner) return true;
+    w = find_window(w->owner);
+  }
+  return false;
+}
+
+// A top-level window owned by another is always above its owner: a window
+// put below its owner goes back just above it, and the windows a window
+// owns come along above it, in their order. Answers the windows the rule
+// moved besides this one.
+std::vector<HWND> keep_owned_above(std::vector<HWND>& list, HWND handle) {
+  const Window* w = find_window(handle);
+  if (w == nullptr) return {};
+  if (w->owner != 0) {
+    const auto owner = std::find(list.begin(), list.end(), w->owner);
+    const auto self = std::find(list.begin(), list.end(), handle);
+    if (owner != list.end() && self > owner) {
+      list.erase(self);
+      list.insert(std::find(list.begin(), list.end(), w->owner), handle);
+    }
+  }
+  std::vector<HWND> owned;
+  for (HWND other : list)
+    if (owned_by(other, handle)) owned.push_back(other);
+  if (owned.empty()) return {};
+  std::erase_if(list, [&](HWND other) { return std::find(owned.begin(), owned.end(), other) != owned.end(); });
+  list.insert(std::find(list.begin(), list.end(), handle), owned.begin(), owned.end());
+  return owned;
+}
+
+// The parts of the moved windows that windows now below them covered
+// before: they show now and are painted.
+void expose_uncovered(const std::vector<HWND>& before, const std::vector<HWND>& after, const std::vector<HWND>& moved) {
+  const auto index = [](const std::vector<HWND>& list, HWND h) { return std::find(list.begin(), list.end(), h); };
+  for (HWND lifted : moved) {
+    const Window* l = find_window(lifted);
+    if (l == nullptr || !is_shown(lifted)) continue;
+    for (HWND other : after) {
+      const Window* o = find_window(other);
+      if (other == lifted || o == nullptr || !is_shown(other)) continue;
+      const bool was_above = index(before, other) - before.begin() < index(before, lifted) - before.begin();
+      const bool now_below = index(after, other) - after.begin() > index(after, lifted) - after.begin();
+      if (!was_above || !now_below) continue;
+      const Rect area = raster::intersect(window_on_screen(*l), window_on_screen(*o));
+      if (!area.empty()) expose(lifted, area, true, true);
+    }
+  }
+}
+
+void restack(Window& w, HWND insert_after, bool redraw) {
   Window* parent = find_window(w.parent);
   if (parent == nullptr) return;
   auto& list = parent->children;
+  const std::vector<HWND> before = list;
   std::erase(list, w.handle);
   if (insert_after == HWND_TOP || insert_after == HWND_TOPMOST || insert_after == HWND_NOTOPMOST) {
     list.insert(list.begin(), w.handle);
@@ -24,6 +82,9 @@ void restack(Window& w, HWND insert_after) {
     auto it = std::find(list.begin(), list.end(), insert_after);
     list.insert(it == list.end() ? list.begin() : it + 1, w.handle);
   }
+  if (w.is_child()) return;
+  const std::vector<HWND> moved = keep_owned_above(list, w.handle);
+  if (redraw && !moved.empty()) expose_uncovered(before, list, moved);
 }
 
 }  // namespace
@@ -86,7 +147,7 @@ bool set_window_pos(HWND handle, HWND insert_after, int x, int y, int cx, int cy
   if ((flags & SWP_NOSIZE) == 0 || (flags & SWP_FRAMECHANGED) != 0) recalc_client(handle);
   w = find_window(handle);
   if (w == nullptr) return false;
-  if ((flags & SWP_NOZORDER) == 0) restack(*w, pos.hwndInsertAfter);
+  if ((flags & SWP_NOZORDER) == 0) restack(*w, pos.hwndInsertAfter, (flags & SWP_NOREDRAW) == 0);
   if ((flags & SWP_SHOWWINDOW) != 0) w->style |= WS_VISIBLE;
   if ((flags & SWP_HIDEWINDOW) != 0) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
 

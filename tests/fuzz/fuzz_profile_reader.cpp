@@ -1,7 +1,8 @@
 // Any bytes as a settings file: reading never crashes, and the answers agree
 // with one another: every section listed lists keys, every key listed is
 // found and reads as a number its leading digits, a short buffer gets the
-// documented cut, and a write keeps every other value as it was.
+// documented cut, and a write keeps every other value as it was (of the
+// sections and keys read back, see read_back).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -91,10 +92,36 @@ UINT leading_number(const std::string& text) {
   return n;
 }
 
-std::vector<Entry> read_everything() {
+// A file of a few kilobytes can hold hundreds of keys, and reading each back
+// costs a few calls, each of which finds and checks the file: a file is
+// read back at up to kSectionsRead of its sections and kEntriesRead of its
+// keys, spread over it from its first to its last, so that one input costs
+// at most a few hundred calls. The list of sections is still read whole,
+// and every key gets its turn in a smaller file.
+constexpr size_t kSectionsRead = 16;
+constexpr size_t kEntriesRead = 64;
+
+// Up to most of the positions 0 .. n - 1, evenly apart, the first and the last among them.
+std::vector<size_t> spread(size_t n, size_t most) {
+  std::vector<size_t> at;
+  if (n <= most || most < 2) {
+    if (n > most) n = most;
+    for (size_t i = 0; i < n; ++i) at.push_back(i);
+  } else {
+    for (size_t i = 0; i < most; ++i) at.push_back(i * (n - 1) / (most - 1));
+  }
+  return at;
+}
+
+std::vector<Entry> read_back() {
   std::vector<Entry> entries;
-  for (const std::string& section : list(nullptr)) {
-    for (const std::string& key : list(section.c_str())) {
+  const std::vector<std::string> sections = list(nullptr);
+  const std::vector<size_t> chosen = spread(sections.size(), kSectionsRead);
+  for (size_t s : chosen) {
+    const std::string& section = sections[s];
+    const std::vector<std::string> keys = list(section.c_str());
+    for (size_t k : spread(keys.size(), kEntriesRead / chosen.size())) {
+      const std::string& key = keys[k];
       const std::string one = value(section.c_str(), key.c_str(), kNotFound);
       if (one == kNotFound) abort();  // a listed key is found
       const UINT number = GetPrivateProfileInt(section.c_str(), key.c_str(), kIntDefault, kFile);
@@ -106,7 +133,9 @@ std::vector<Entry> read_everything() {
 }
 
 void check_cut(const Entry& e) {
-  for (size_t size = 1; size <= e.value.size() + 1 && size < 64; ++size) {
+  const size_t length = e.value.size();
+  for (size_t size : {size_t{1}, size_t{2}, size_t{3}, length - 1, length, length + 1, size_t{63}}) {
+    if (size < 1 || size > length + 1 || size >= 64) continue;
     std::vector<char> buffer(size + 1, '#');
     const INT16 n =
         GetPrivateProfileString(e.section.c_str(), e.key.c_str(), "", buffer.data(), static_cast<INT16>(size), kFile);
@@ -138,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 65536) return 0;
   setup_once();
   install(data, size);
-  const std::vector<Entry> entries = read_everything();
+  const std::vector<Entry> entries = read_back();
   if (!entries.empty()) {
     check_cut(entries.front());
     if (size > 0 && (data[0] & 1)) check_write(entries);

@@ -2,6 +2,7 @@
 // GetFileTitle.
 #include <cstring>
 
+#include "../kernel/machine_root_fixture.h"
 #include "commdlg_test_ids.h"
 #include "file_dialog_fixture.h"
 #include "testsupport.h"
@@ -94,6 +95,33 @@ TEST_F(ErrorsTest, EveryAllocationOfARunCanFail) {
     EXPECT_FALSE(chosen) << nth;
     EXPECT_EQ(PnvWindowCount(), windows) << nth;
     EXPECT_EQ(PnvGlobalHandleCount(), blocks) << nth;
+  }
+}
+
+// The same with the C++ allocator: each of its allocations in a run that
+// fills the file and folder lists failed in turn. The run answers FALSE and
+// leaves no window, block or open folder behind.
+TEST_F(ErrorsTest, EveryCxxAllocationOfARunCanFail) {
+  DialogRecord clean;
+  clean.ofn.lpstrFilter = "Text\0*.txt\0";
+  PnvFaultArm(PNV_FAULT_CXX_NEW, 0xFFFFFFFF, FALSE);
+  GetOpenFileName(&clean.ofn);
+  const DWORD operations = PnvFaultCount(PNV_FAULT_CXX_NEW);
+  PnvFaultDisarm();
+  ASSERT_GT(operations, 2u);
+
+  const DWORD windows = PnvWindowCount(), blocks = PnvGlobalHandleCount();
+  const int descriptors = open_descriptors();
+  for (DWORD nth = 1; nth <= operations; ++nth) {
+    DialogRecord r;
+    r.ofn.lpstrFilter = "Text\0*.txt\0";
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    const BOOL chosen = GetOpenFileName(&r.ofn);
+    PnvFaultDisarm();
+    EXPECT_FALSE(chosen) << nth;
+    EXPECT_EQ(PnvWindowCount(), windows) << nth;
+    EXPECT_EQ(PnvGlobalHandleCount(), blocks) << nth;
+    EXPECT_EQ(open_descriptors(), descriptors) << nth;
   }
 }
 

@@ -120,4 +120,43 @@ TEST_F(FindFiles, FailuresAndAStaleRecord) {
   EXPECT_EQ(_dos_findnext(&garbage), static_cast<UINT>(PNV_DOS_NO_MORE_FILES)) << "a record no search filled";
 }
 
+// Each C++ allocation of a search failed in turn: the search ends with one
+// of its failure results after the entries it found so far, in their order,
+// and holds no folder open. The second folder is spelled unlike its host
+// name, so the drive map looks it up by listing its parent.
+TEST_F(FindFiles, AFailingCxxAllocatorEndsTheSearchCleanly) {
+  constexpr size_t kMost = 16;
+  for (const char* pattern : {"C:\\WORK\\*.*", "C:\\WORK\\SUB\\*.*"}) {
+    SCOPED_TRACE(pattern);
+    std::vector<std::string> clean;
+    find_t info{};
+    for (UINT r = _dos_findfirst(pattern, _A_SUBDIR, &info); r == 0; r = _dos_findnext(&info))
+      clean.emplace_back(info.name);
+    ASSERT_LE(clean.size(), kMost);
+    const int descriptors = pnv::test::open_descriptors();
+    int failures = 0;
+    for (DWORD nth = 1; nth < 5000; ++nth) {
+      char found[kMost][13];
+      size_t count = 0;
+      PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+      UINT result = _dos_findfirst(pattern, _A_SUBDIR, &info);
+      const UINT first = result;
+      for (; result == 0 && count < kMost; result = _dos_findnext(&info)) std::memcpy(found[count++], info.name, 13);
+      const bool reached = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+      PnvFaultDisarm();
+      EXPECT_TRUE(result == PNV_DOS_NO_MORE_FILES || (first == PNV_DOS_PATH_NOT_FOUND && count == 0))
+          << nth << ": " << result;
+      ASSERT_LE(count, clean.size()) << nth;
+      for (size_t i = 0; i < count; ++i) EXPECT_EQ(found[i], clean[i]) << nth;
+      EXPECT_EQ(pnv::test::open_descriptors(), descriptors) << nth;
+      if (!reached) {
+        EXPECT_EQ(count, clean.size()) << "no fault, the whole search";
+        break;
+      }
+      if (count < clean.size()) ++failures;
+    }
+    EXPECT_GT(failures, 0);
+  }
+}
+
 }  // namespace

@@ -35,6 +35,59 @@ TEST_F(DriveMap, NamesMatchExistingHostEntriesWithoutRegardToCase) {
   EXPECT_EQ(host_path_of("C:\\NOWHERE\\APP.INI"), "") << "folders on the way must exist";
 }
 
+// Paths spelled as on the disk take a shorter way than those that must be
+// looked up folder by folder; both must land on the same entry.
+TEST_F(DriveMap, SpellingAsOnTheDiskOrNotFindsTheSameEntries) {
+  put("c/Suite/App.ini", "x");
+  put("c/Suite/APP.INI", "x");
+  put("c/Plain", "x");
+  fs::create_directory_symlink(root() / "c" / "Suite", root() / "c" / "Link");
+  fs::create_symlink(root() / "c" / "nowhere", root() / "c" / "Dangling");
+  const struct {
+    const char* dos;
+    const char* host;  // under the root; empty when refused
+  } cases[] = {
+      {"C:\\Suite\\App.ini", "c/Suite/App.ini"},  // 0: the exact spelling wins
+      {"C:\\SUITE\\app.ini", "c/Suite/APP.INI"},  // 1: else the first of the spellings
+      {"C:\\Link\\App.ini", "c/Link/App.ini"},    // 2: through a linked folder
+      {"C:\\link\\APP.ini", "c/Link/APP.INI"},    // 3: the same, looked up
+      {"C:\\Dangling", "c/Dangling"},             // 4: a link to nothing is an entry
+      {"C:\\Dangling\\X.TXT", ""},                // 5: but no folder
+      {"C:\\Plain\\X.TXT", ""},                   // 6: nor is a file
+      {"C:\\plain\\X.TXT", ""},                   // 7: in any spelling
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string want = *cases[i].host ? (root() / cases[i].host).string() : std::string();
+    EXPECT_EQ(host_path_of(cases[i].dos), want) << i;
+  }
+}
+
+// Each C++ allocation of a look-up that must list folders failed in turn:
+// the answer is the right entry or none, and no folder stays open.
+TEST_F(DriveMap, AFailingCxxAllocatorGivesNoAnswerRatherThanAWrongOne) {
+  put("c/Suite/Config/App.ini", "x");
+  const std::string want = (root() / "c/Suite/Config/App.ini").string();
+  const int descriptors = pnv::test::open_descriptors();
+  int failures = 0;
+  for (DWORD nth = 1; nth < 5000; ++nth) {
+    char buffer[1024];
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    const UINT n = PnvHostPathOf("C:\\SUITE\\CONFIG\\APP.INI", buffer, sizeof buffer);
+    const bool reached = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    PnvFaultDisarm();
+    if (n) {
+      EXPECT_EQ(std::string(buffer, n), want) << nth;
+    }
+    EXPECT_EQ(pnv::test::open_descriptors(), descriptors) << nth;
+    if (!reached) {
+      EXPECT_NE(n, 0u) << "no fault, an answer";
+      break;
+    }
+    if (!n) ++failures;
+  }
+  EXPECT_GT(failures, 0);
+}
+
 TEST_F(DriveMap, PathsNeverLeaveTheirDrivesFolder) {
   const std::string inside = (root() / "c" / "etc" / "passwd").string();
   put("c/etc/passwd", "");

@@ -2,6 +2,8 @@
 // put host files in place and read them back.
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,17 @@
 #include "testsupport.h"
 
 namespace pnv::test {
+
+// The file descriptors this process holds: a folder that a listing opened
+// and never closed shows here.
+inline int open_descriptors() {
+  int count = 0;
+  if (DIR* dir = ::opendir("/proc/self/fd")) {
+    while (::readdir(dir)) ++count;
+    ::closedir(dir);
+  }
+  return count;
+}
 
 class MachineRootTest : public LeakCheckedTest {
  protected:

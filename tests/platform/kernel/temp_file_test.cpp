@@ -51,6 +51,34 @@ TEST_F(TempFile, ATakenNameIsSkipped) {
   EXPECT_EQ(GetTempFileName(0, "X", 0, name), 0u) << "every name taken";
 }
 
+// Each C++ allocation of a call failed in turn: the call makes a file and
+// names it, or answers 0 and makes none; no folder stays open.
+TEST_F(TempFile, AFailingCxxAllocatorMakesAFileOrNone) {
+  put("c/windows/temp/other.txt", "");
+  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(root() / "c/windows/temp"), {}); };
+  const int descriptors = pnv::test::open_descriptors();
+  int failures = 0;
+  for (DWORD nth = 1; nth < 5000; ++nth) {
+    const auto before = files();
+    char name[144] = "";
+    PnvFaultArm(PNV_FAULT_CXX_NEW, nth, FALSE);
+    const UINT number = GetTempFileName(0, "F", 0, name);
+    const bool reached = PnvFaultCount(PNV_FAULT_CXX_NEW) >= nth;
+    PnvFaultDisarm();
+    EXPECT_EQ(files(), before + (number ? 1 : 0)) << nth;
+    if (number) {
+      EXPECT_EQ(std::strncmp(name, "C:\\WINDOWS\\TEMP\\~F", 18), 0) << nth << ": " << name;
+    }
+    EXPECT_EQ(pnv::test::open_descriptors(), descriptors) << nth;
+    if (!reached) {
+      EXPECT_NE(number, 0u) << "no fault, a file";
+      break;
+    }
+    if (!number) ++failures;
+  }
+  EXPECT_GT(failures, 0);
+}
+
 TEST_F(TempFile, ForcingADriveUsesItsCurrentDirectory) {
   std::filesystem::create_directories(root() / "d");
   char name[144];

@@ -173,6 +173,76 @@ TEST_F(Dialogs, EscapeCancelsAndTheFocusTheProcedureSetIsKept) {
   EXPECT_EQ(g_seen.commands[0].first, IDCANCEL);
 }
 
+// A label that draws its own text and leaves everything else to
+// DefWindowProc, as a redefined static procedure may: the text is kept, but
+// WM_GETDLGCODE no longer answers DLGC_STATIC.
+LRESULT CALLBACK own_label(HWND w, UINT message, WPARAM wp, LPARAM lp) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(w, &ps);
+    char text[64];
+    const int n = GetWindowText(w, text, sizeof text);
+    RECT r;
+    GetClientRect(w, &r);
+    DrawText(dc, text, n, &r, DT_LEFT);
+    EndPaint(w, &ps);
+    return 0;
+  }
+  return DefWindowProc(w, message, wp, lp);
+}
+
+bool g_own_labels = false;
+
+BOOL CALLBACK labels_proc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG && g_own_labels)
+    for (int id : {201, 203}) SetWindowLong(GetDlgItem(dialog, id), GWL_WNDPROC, PNV_PROC_LONG(own_label));
+  return message == WM_INITDIALOG;
+}
+
+// A label's mnemonic, with Alt or alone when the focus does not take
+// characters, gives the focus to the next tab stop after the label, past
+// a control that is not one; statics with a procedure of their own too.
+TEST_F(Dialogs, ALabelsMnemonicFocusesTheNextTabStopAfterIt) {
+  const TemplateBuilder t = TemplateBuilder(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 10, 10, 160, 90, "Labels")
+                                .item("Button", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 110, 5, 40, 14)
+                                .item("Static", "&Keywords:", 201, SS_LEFT, 5, 5, 60, 9)
+                                .item("PnvSwatch", "", 202, 0, 5, 15, 10, 10)
+                                .item("Edit", "", 204, WS_TABSTOP | WS_BORDER, 20, 15, 80, 12)
+                                .item("Static", "&Notes:", 203, SS_LEFT, 5, 35, 60, 9)
+                                .item("Edit", "", 205, WS_TABSTOP | WS_BORDER | ES_MULTILINE, 5, 45, 100, 30);
+  const auto alt = [](char letter) {
+    return [letter](HWND) {
+      PnvInputKey(VK_MENU, TRUE);
+      PnvInputKeyPress(static_cast<UINT>(letter));
+      PnvInputKey(VK_MENU, FALSE);
+    };
+  };
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "labels with their own procedure" : "plain labels");
+    g_own_labels = own;
+    InputScript s;
+    expect_focus(s, IDOK, "the first tab stop");
+    s.then(alt('K'));
+    expect_focus(s, 204, "Alt+K");
+    s.then(alt('N'));
+    expect_focus(s, 205, "Alt+N from an edit");
+    s.then(alt('K'));
+    expect_focus(s, 204, "Alt+K from a multi-line edit");
+    s.then([](HWND d) { SetFocus(GetDlgItem(d, IDOK)); });
+    s.then([](HWND) { PnvInputText("n"); });
+    expect_focus(s, 205, "the letter alone on a button");
+    s.then([](HWND d) {
+      EXPECT_EQ(GetWindowLong(GetDlgItem(d, 201), GWL_WNDPROC) == PNV_PROC_LONG(own_label), g_own_labels);
+      EndDialog(d, 1);
+    });
+    s.install();
+    const HGLOBAL block = t.global();
+    EXPECT_EQ(DialogBoxIndirect(0, block, m_owner, labels_proc), 1);
+    GlobalFree(block);
+    EXPECT_TRUE(s.finished());
+  }
+}
+
 TEST_F(Dialogs, EndDialogTakesAnyValueAndABadTemplateFailsWithMinusOne) {
   const TemplateBuilder t(WS_POPUP | WS_CAPTION, 0, 0, 80, 40, "Ends");
   for (int value : {0, 1, -1, -32768, 32767}) {
@@ -308,7 +378,8 @@ TEST_F(Dialogs, TheHelpersReachControlsByIdAndThroughSubclasses) {
   ReleaseDC(d, dc);
   EXPECT_EQ(r.right, tm.tmAveCharWidth);
   EXPECT_EQ(r.bottom, tm.tmHeight);
-  EXPECT_EQ(SendDlgItemMessage(d, 11, WM_GETFONT, 0, 0), static_cast<LRESULT>(font)) << "every control gets the dialog's font";
+  EXPECT_EQ(SendDlgItemMessage(d, 11, WM_GETFONT, 0, 0), static_cast<LRESULT>(font))
+      << "every control gets the dialog's font";
   DestroyWindow(d);
 }
 
