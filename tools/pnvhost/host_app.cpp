@@ -22,8 +22,9 @@ constexpr int kScreenHeight = 480;
 // A script runs on the virtual clock from here, so every run shows the same
 // pictures. Every reading of the tick count moves it on by a millisecond:
 // the roll-up animation waits for the next tick without letting the loop
-// run.
-constexpr DWORD kScriptClockStart = 1000000;
+// run. The welcome screen colours its logo from the clock's low bits at its
+// start; from this start, with the readings before it, the logo is red.
+constexpr DWORD kScriptClockStart = 1000001;
 constexpr DWORD kScriptClockStep = 1;
 
 bool read_file(const std::string& path, std::string& text) {

@@ -50,21 +50,6 @@ void on_size(HWND window, int width, int height) {
   if (s.rollup_set.main_window == window) ROLRELOCATEROLLUPS(&s.rollup_set);
 }
 
-// Tool windows stay above the window that owns them: when the main window
-// has been activated the roll-ups go back to the top, once the activation is
-// over. Not while a dialog is open over it (the main window is disabled
-// then, and activated on the way as the dialog opens): the dialog stays on
-// top.
-constexpr UINT kRaiseRollups = WM_USER + 100;
-
-void raise_rollups(HWND window) {
-  if (GetActiveWindow() != window || !IsWindowEnabled(window)) return;
-  for (const ROLLUPENTRY& e : host().rollups) {
-    if (e.on != 0 && IsWindow(e.window))
-      SetWindowPos(e.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-}
-
 void on_destroy() {
   HostState& s = host();
   cancel_fill(s.main_window);
@@ -91,12 +76,6 @@ LRESULT CALLBACK main_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       if (reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->CtlType == ODT_MENU)
         return ONDPROCESSMESSAGES(window, message, wparam, lparam);
       break;
-    case WM_ACTIVATE:
-      if (wparam != WA_INACTIVE) PostMessage(window, kRaiseRollups, 0, 0);
-      break;
-    case kRaiseRollups:
-      raise_rollups(window);
-      return 0;
     case WM_MENUCHAR:
       return menu_char(wparam, lparam);
     case WM_COMMAND:

@@ -182,6 +182,8 @@ HWND open_texture_rollup() {
   HostState& s = host();
   RECT last;
   const bool placed_before = ROLGETLASTRECT(&s.rollup_set, IDD_TEXTURE_ROLLUP, &last) != 0;
+  // A pop-up owned by the main window: the window manager keeps it above
+  // its owner, and every dialog opened later above it.
   const HWND w = ROLCREATEROLLUP(&s.rollup_set, s.instance, s.main_window, texture_rollup_proc, IDD_TEXTURE_ROLLUP, 0);
   if (w == 0 || placed_before) return w;
   // The first time it opens at the top right of the main window's client
