@@ -77,9 +77,11 @@ fuzz-long: deps
 	  tests/fuzz/run_fuzzers_long.sh build/fuzz/bin $(FUZZ_RUNS) $(FUZZ_TARGETS)
 
 demo: build
-	rm -rf out/gallery
+	rm -rf out/gallery out/tour build/default/tour-machine
 	build/default/bin/pnvtxr gallery out/gallery
 	@echo "Gallery written to out/gallery (contact sheet: out/gallery/contact_sheet.png)"
+	build/default/bin/pnvhost --script tools/pnvhost/tour/tour.pnvs --shots out/tour --root build/default/tour-machine
+	@echo "Tour of Texture Studio written to out/tour (pnvhost --window shows it live)"
 
 bench: deps
 	cmake --preset release

@@ -54,3 +54,9 @@ echo
 echo "== Settings files: 100,000 sections or keys listed, and a cached read of a 2 MB file, against plain file calls"
 load
 "$build/bin/profile_bench"
+
+echo
+echo "== The open dialog's file list: 10,000 files listed and sorted by name and by date, and a keyword search of a"
+echo "   10,000-file tree, against the one-second budget and find | sort on the same files"
+load
+"$build/bin/filedlg_bench"

@@ -17,7 +17,7 @@ set_target_properties(pnvrc PROPERTIES EXPORT_NAME rc)
 # The libraries find each other beside themselves, the tools one folder over.
 file(RELATIVE_PATH pnv_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 set_target_properties(${pnv_installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-set_target_properties(pnvtxr_tool pnvfmt PROPERTIES INSTALL_RPATH "$ORIGIN/${pnv_bin_to_lib}")
+set_target_properties(pnvtxr_tool pnvfmt pnvhost PROPERTIES INSTALL_RPATH "$ORIGIN/${pnv_bin_to_lib}")
 
 set(pnv_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/pnv)
 set(pnv_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/pnv)
@@ -26,7 +26,7 @@ install(TARGETS ${pnv_installed_libraries} EXPORT pnvTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${pnv_include_dir})
 install(TARGETS pnvrc EXPORT pnvTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS pnvtxr_tool pnvfmt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pnvtxr_tool pnvfmt pnvhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Both header folders land in one: hosts include "win16.h" and "pnvtxr.h"
 # side by side. The test-support headers (fault injection, captures) serve

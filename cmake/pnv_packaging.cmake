@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "pnv developers <pnv-devel@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Texture engine and utilities library of a graphics suite, with their platform layer")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The shared libraries libpnvtxr, libpnvutl40, libpnvmem40 and libpnvplatform, their C headers, CMake and pkg-config files, the resource compiler pnvrc and the tools pnvtxr and pnvfmt.")
+    "The shared libraries libpnvtxr, libpnvutl40, libpnvmem40 and libpnvplatform, their C headers, CMake and pkg-config files, the resource compiler pnvrc, the tools pnvtxr and pnvfmt and the suite program pnvhost.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)

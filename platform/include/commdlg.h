@@ -108,7 +108,9 @@ PNV_API BOOL GetOpenFileName(OPENFILENAME FAR* record) PNV_NOEXCEPT;
 PNV_API BOOL GetSaveFileName(OPENFILENAME FAR* record) PNV_NOEXCEPT;
 
 /* The name alone of a full name: the number of bytes needed for it
- * (including the zero) when buffer is null or too small, else 0. */
+ * (including the zero) when buffer is null or too small, a negative number
+ * when the name is no valid DOS file name (empty, a directory, a wildcard),
+ * else 0. */
 PNV_API INT16 GetFileTitle(LPCSTR file, LPSTR buffer, WORD size) PNV_NOEXCEPT;
 
 /* The error of the last common dialog call of the process (0: none). */

@@ -264,6 +264,11 @@ PNV_API LONG GetMessageTime(void) PNV_NOEXCEPT;
 PNV_API BOOL InSendMessage(void) PNV_NOEXCEPT;
 PNV_API void ReplyMessage(LRESULT result) PNV_NOEXCEPT;
 
+/* A message number shared by every program that registers the same name
+ * (compared without regard to case), in the range 0xC000 to 0xFFFF; 0 when
+ * the name cannot be registered. */
+PNV_API UINT RegisterWindowMessage(LPCSTR name) PNV_NOEXCEPT;
+
 PNV_EXTERN_C_END
 
 #endif

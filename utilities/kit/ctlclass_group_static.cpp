@@ -98,6 +98,10 @@ void paint_static(HWND window) {
   HDC dc = BeginPaint(window, &ps);
   RECT r;
   GetClientRect(window, &r);
+  // The text goes on the kit's face: lay the face first, so that a shorter
+  // new text leaves nothing of the old one behind.
+  const HBRUSH face = kit_brushes().face;
+  if (face != 0) FillRect(dc, &r, face);
   char text[kStaticSize];
   const int n = window_text(window, text, sizeof text);
   draw_kit_text(dc, window, std::string_view(text, static_cast<size_t>(n)), r, static_alignment(window) | DT_WORDBREAK,

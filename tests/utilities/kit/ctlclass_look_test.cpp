@@ -72,6 +72,22 @@ TEST_F(CtlClassLookTest, GroupBoxesAndTexts) {
   EXPECT_EQ(shot("ctlclass_group_repainted"), shot("ctlclass_group_new_caption")) << "drawn at once as painted";
 }
 
+// A text that gets shorter leaves nothing of the longer one behind: the
+// picture is the one of a text made short from the start.
+TEST_F(CtlClassLookTest, AShorterTextLeavesNothingOfTheLongerOne) {
+  HWND label = make("Static", "inches", SS_LEFT, 20, 20, 80, 16, 101);
+  CTLCLASS_PERSREDEFINECTLCLASSES(parent(), 0, 1);
+  InvalidateRect(parent(), nullptr, TRUE);
+  shot("ctlclass_static_long");
+  SetWindowText(label, "mm");
+  const auto changed = shot("ctlclass_static_shortened");
+  DestroyWindow(label);
+  make("Static", "mm", SS_LEFT, 20, 20, 80, 16, 101);
+  CTLCLASS_PERSREDEFINECTLCLASSES(parent(), 0, 1);
+  InvalidateRect(parent(), nullptr, TRUE);
+  EXPECT_EQ(changed, shot("ctlclass_static_short"));
+}
+
 TEST_F(CtlClassLookTest, DropDownComboOnTheFace) {
   HWND combo = make("ComboBox", "", CBS_DROPDOWN | WS_VSCROLL, 20, 20, 120, 80, 200);
   SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Letter"));

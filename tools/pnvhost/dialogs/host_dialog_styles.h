@@ -1,0 +1,41 @@
+/* The window styles the program's dialog templates use, for the resource
+ * script only: the platform's headers are C and stay out of it. Prefixed so
+ * that they meet nothing the including script defines. */
+#ifndef PNVHOST_HOST_DIALOG_STYLES_H
+#define PNVHOST_HOST_DIALOG_STYLES_H
+
+#ifdef RC_INVOKED
+#define HDS_WS_POPUP 0x80000000L
+#define HDS_WS_CHILD 0x40000000L
+#define HDS_WS_VISIBLE 0x10000000L
+#define HDS_WS_CAPTION 0x00C00000L
+#define HDS_WS_BORDER 0x00800000L
+#define HDS_WS_VSCROLL 0x00200000L
+#define HDS_WS_SYSMENU 0x00080000L
+#define HDS_WS_GROUP 0x00020000L
+#define HDS_WS_TABSTOP 0x00010000L
+#define HDS_DS_MODALFRAME 0x0080L
+#define HDS_SS_BLACKFRAME 0x0007L
+#define HDS_SS_NOPREFIX 0x0080L
+#define HDS_SBS_VERT 0x0001L
+#define HDS_BS_AUTOCHECKBOX 0x0003L
+#define HDS_ES_AUTOHSCROLL 0x0080L
+#define HDS_ES_MULTILINE 0x0004L
+#define HDS_ES_AUTOVSCROLL 0x0040L
+#define HDS_ES_OEMCONVERT 0x0400L
+#define HDS_CBS_DROPDOWN 0x0002L
+#define HDS_CBS_DROPDOWNLIST 0x0003L
+#define HDS_CBS_SORT 0x0100L
+#define HDS_CBS_HASSTRINGS 0x0200L
+#define HDS_CBS_DISABLENOSCROLL 0x0800L
+#define HDS_CBS_AUTOHSCROLL 0x0040L
+#define HDS_LBS_NOTIFY 0x0001L
+#define HDS_LBS_SORT 0x0002L
+#define HDS_LBS_HASSTRINGS 0x0040L
+#define HDS_LBS_DISABLENOSCROLL 0x1000L
+#define HDS_LBS_OWNERDRAWFIXED 0x0010L
+#define HDS_IDOK 1
+#define HDS_IDCANCEL 2
+#endif
+
+#endif
