@@ -22,8 +22,6 @@ class HostDirectory {
   HostDirectory(const HostDirectory&) = delete;
   HostDirectory& operator=(const HostDirectory&) = delete;
 
-  // False when the folder could not be opened.
-  bool is_open() const { return m_dir != nullptr; }
   // The next entry's name, without "." and ".."; empty at the end of the
   // folder or when it cannot be read further. The name stays valid until the
   // next call.
