@@ -11,7 +11,8 @@
 namespace pnv::fmt_tool {
 namespace {
 
-constexpr const char* kVersion = "pnvfmt 1.0\n";
+// The project's version, the same for every tool.
+constexpr const char* kVersion = "pnvfmt " PNVFMT_VERSION "\n";
 
 constexpr const char* kUsage =
     "usage:\n"

@@ -69,7 +69,7 @@ TEST_F(PnvfmtProgram, CommandsAndExitStatuses) {
       /* 12 */ {"frobnicate", 2, "", "unknown command"},
       /* 13 */ {"", 2, "", "usage"},
       /* 14 */ {"--help", 0, nullptr, ""},
-      /* 15 */ {"--version", 0, "pnvfmt 1.0\n", ""},
+      /* 15 */ {"--version", 0, "pnvfmt " PNVFMT_VERSION_TEXT "\n", ""},
       /* 16 */ {"--intl", 2, "", "KEY=VALUE"},
       /* 17 */ {"parse nothing 1", 2, "", "expected 'number' or 'date'"},
   };
