@@ -9,12 +9,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "dib.h"
 #include "kernel.h"
 #include "testsupport.h"
@@ -113,25 +112,6 @@ void plain_write(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFileBytes);
 }
 
-// Shows the runs as usual and keeps each one's real time per iteration.
-class Collecting : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-  }
-  double seconds(const std::string& name) const {
-    const auto it = m_seconds.find(name);
-    return it == m_seconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
-
 void print_ratio(const char* what, double ours, double plain) {
   if (ours <= 0.0 || plain <= 0.0) return;  // one of the pair was filtered out
   const double ratio = ours / plain;
@@ -145,32 +125,25 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  std::string root = (std::filesystem::temp_directory_path() / "pnv-dib-bench-XXXXXX").string();
-  if (!mkdtemp(root.data())) return 1;
-  PnvTestSetMachineRoot(root.c_str());
+  const pnv::bench::ScratchMachineRoot root("pnv-dib-bench");
+  if (!root.made()) return 1;
   g_host_input = host_path(kDosInput);
   g_host_output = host_path(kDosOutput);
   write_input_file();
 
-  using Body = void (*)(benchmark::State&);
-  const std::pair<const char*, Body> benchmarks[] = {
-      {"dib_read", dib_read}, {"plain_read", plain_read}, {"dib_write", dib_write}, {"plain_write", plain_write}};
-  for (const auto& [name, body] : benchmarks) {
-    benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->UseRealTime();
-  }
-  Collecting reporter;
+  pnv::bench::register_benchmarks(
+      {{"dib_read", dib_read}, {"plain_read", plain_read}, {"dib_write", dib_write}, {"plain_write", plain_write}},
+      benchmark::kMillisecond);
+  pnv::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n4096 x 4096 24-bit file (%u bytes), bitmap functions against plain file calls:\n", kFileBytes);
-  const double read = reporter.seconds("dib_read/real_time"), plain_r = reporter.seconds("plain_read/real_time");
-  const double write = reporter.seconds("dib_write/real_time"), plain_w = reporter.seconds("plain_write/real_time");
+  const double read = reporter.seconds("dib_read"), plain_r = reporter.seconds("plain_read");
+  const double write = reporter.seconds("dib_write"), plain_w = reporter.seconds("plain_write");
   print_ratio("read", read, plain_r);
   print_ratio("write", write, plain_w);
   print_ratio("read and write", read + write, plain_r + plain_w);
 
-  PnvTestSetMachineRoot(nullptr);
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
   benchmark::Shutdown();
   return 0;
 }

@@ -7,17 +7,16 @@
 // share of the one-second budget and beside find (with sort) over the same
 // files, measured in the same run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "filedlg/file_list.h"
 #include "filedlg/file_table.h"
 #include "filedlg/keyword_search.h"
@@ -143,24 +142,7 @@ void find_tree(benchmark::State& s) {
   find_peer(s, "find " + host(g_drive_d, "TREE") + " -type f -iname '*.bmp' | sort > /dev/null");
 }
 
-class Collecting : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-        m_seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-  }
-  double seconds(const std::string& name) const {
-    const auto it = m_seconds.find(name);
-    return it == m_seconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
-
-void print(const Collecting& r, const char* what, const char* ours, const char* peer) {
+void print(const pnv::bench::CollectingReporter& r, const char* what, const char* ours, const char* peer) {
   const double t = r.seconds(ours), p = r.seconds(peer);
   if (t <= 0.0) return;
   std::printf("%-44s %8.1f ms  %5.3f of the 1 s budget (%s)", what, t * 1e3, t / kBudget,
@@ -175,13 +157,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  std::string root = (std::filesystem::temp_directory_path() / "pnv-filedlg-bench-XXXXXX").string();
-  if (!mkdtemp(root.data())) return 1;
-  PnvTestSetMachineRoot(root.c_str());
+  const pnv::bench::ScratchMachineRoot root("pnv-filedlg-bench");
+  if (!root.made()) return 1;
   char drive_c[1024] = {};
   if (!PnvHostPathOf("C:\\", drive_c, sizeof drive_c)) return 1;
   g_drive_c = drive_c;
-  std::filesystem::create_directories(std::filesystem::path(root) / "d");
+  std::filesystem::create_directories(std::filesystem::path(root.path()) / "d");
   char drive_d[1024] = {};
   if (!PnvHostPathOf("D:\\", drive_d, sizeof drive_d)) return 1;
   g_drive_d = drive_d;
@@ -202,20 +183,19 @@ int main(int argc, char** argv) {
   state.max_file = 260;
   g_state = &state;
 
-  using Body = void (*)(benchmark::State&);
-  const std::pair<const char*, Body> benchmarks[] = {
-      {"flat_by_name", flat_by_name},
-      {"flat_by_date", flat_by_date},
-      {"find_flat_by_name", find_flat_by_name},
-      {"find_flat_by_date", find_flat_by_date},
-      {"fitting_by_name", fitting_by_name},
-      {"fitting_by_date", fitting_by_date},
-      {"tree_search", tree_search},
-      {"find_tree", find_tree},
-  };
-  for (const auto& [name, body] : benchmarks)
-    benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->UseRealTime();
-  Collecting reporter;
+  pnv::bench::register_benchmarks(
+      {
+          {"flat_by_name", flat_by_name},
+          {"flat_by_date", flat_by_date},
+          {"find_flat_by_name", find_flat_by_name},
+          {"find_flat_by_date", find_flat_by_date},
+          {"fitting_by_name", fitting_by_name},
+          {"fitting_by_date", fitting_by_date},
+          {"tree_search", tree_search},
+          {"find_tree", find_tree},
+      },
+      benchmark::kMillisecond);
+  pnv::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\nThe file list against its one-second budget and against find | sort on the same files:\n");
@@ -229,7 +209,5 @@ int main(int argc, char** argv) {
   DestroyWindow(g_dialog);
   UI_SHUTDOWN();
   MemShutdown();
-  PnvTestSetMachineRoot(nullptr);
-  std::filesystem::remove_all(root);
   return 0;
 }

@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "display.h"
 #include "gdi.h"
 
@@ -77,33 +77,13 @@ BENCHMARK(BM_BitBltSrcCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpySurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StretchDIBitsDouble)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps their real time per iteration.
-class Collecting : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-  }
-  double seconds(const std::string& name) const {
-    auto it = m_seconds.find(name);
-    return it == m_seconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   PnvDisplayConfigure(kWidth, kHeight, 24);
-  Collecting reporter;
+  pnv::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double copy = reporter.seconds("BM_MemcpySurface");
   if (copy > 0.0) {

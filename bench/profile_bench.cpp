@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "kernel_files.h"
 #include "kernel_profile.h"
 #include "testsupport.h"
@@ -146,25 +146,8 @@ void plain_stat(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(::stat(host.c_str(), &info));
 }
 
-class Collecting : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-        m_seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-  }
-  double seconds(const std::string& name) const {
-    const auto it = m_seconds.find(name);
-    return it == m_seconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
-
-void print_listing(const char* what, const Collecting& r, const char* first, const char* cached, const char* plain) {
+void print_listing(const char* what, const pnv::bench::CollectingReporter& r, const char* first, const char* cached,
+                   const char* plain) {
   const double f = r.seconds(first), c = r.seconds(cached), p = r.seconds(plain);
   if (f <= 0.0 || c <= 0.0 || p <= 0.0) return;  // filtered out or failed
   std::printf("%-22s first read %7.2f ms (%5.1fx reading the file), from memory %7.3f ms; target %.0f ms: %s\n", what,
@@ -177,27 +160,25 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  std::string root = (std::filesystem::temp_directory_path() / "pnv-profile-bench-XXXXXX").string();
-  if (!mkdtemp(root.data())) return 1;
-  PnvTestSetMachineRoot(root.c_str());
+  const pnv::bench::ScratchMachineRoot root("pnv-profile-bench");
+  if (!root.made()) return 1;
   write_files();
 
-  using Body = void (*)(benchmark::State&);
-  const std::pair<const char*, Body> benchmarks[] = {
-      {"sections_first_read", sections_first_read},
-      {"sections_cached", sections_cached},
-      {"plain_sections", plain_sections},
-      {"keys_first_read", keys_first_read},
-      {"keys_cached", keys_cached},
-      {"plain_keys", plain_keys},
-      {"large_cached_value", large_cached_value},
-      {"large_cached_value_other_case", large_cached_value_other_case},
-      {"plain_stat", plain_stat},
-      {"delete_repeated_key", delete_repeated_key},
-  };
-  for (const auto& [name, body] : benchmarks)
-    benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMicrosecond)->UseRealTime();
-  Collecting reporter;
+  pnv::bench::register_benchmarks(
+      {
+          {"sections_first_read", sections_first_read},
+          {"sections_cached", sections_cached},
+          {"plain_sections", plain_sections},
+          {"keys_first_read", keys_first_read},
+          {"keys_cached", keys_cached},
+          {"plain_keys", plain_keys},
+          {"large_cached_value", large_cached_value},
+          {"large_cached_value_other_case", large_cached_value_other_case},
+          {"plain_stat", plain_stat},
+          {"delete_repeated_key", delete_repeated_key},
+      },
+      benchmark::kMicrosecond);
+  pnv::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n%d names listed with a %d-byte buffer (the list itself is cut there):\n", kNames, kBuffer);
@@ -215,9 +196,6 @@ int main(int argc, char** argv) {
   if (const double remove = reporter.seconds("delete_repeated_key"); remove > 0.0)
     std::printf("a key written %d times deleted (read, edit, write, flush): %.2f ms\n", kNames, remove * 1e3);
 
-  PnvTestSetMachineRoot(nullptr);
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
   benchmark::Shutdown();
   return 0;
 }

@@ -8,11 +8,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "../bench_support.h"
 #include "format.h"
 #include "icu_peers.h"
 #include "testsupport.h"
@@ -162,25 +161,6 @@ void new_table_alone(benchmark::State& state) {
   }
 }
 
-class Collecting : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-  }
-  // Seconds per iteration, 0 when the benchmark was filtered out.
-  double seconds(const std::string& name) const {
-    const auto it = m_seconds.find(name + "/real_time");
-    return it == m_seconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
-
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // ns per value of ours and the peer, and how many times faster ours is.
@@ -209,7 +189,7 @@ void show_samples() {
   std::printf("\n");
 }
 
-void print_summary(const Collecting& r) {
+void print_summary(const pnv::bench::CollectingReporter& r) {
   std::printf("\nPer value, %zu values a run (ICU's time is its formatting into a new UTF-16 string of its own):\n",
               kValueCount);
   for (const NumberPair& p : kNumberPairs) {
@@ -246,9 +226,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   // A machine root of its own: the engine reads WIN.INI's defaults there.
-  std::string root = (std::filesystem::temp_directory_path() / "pnv-format-bench-XXXXXX").string();
-  if (!mkdtemp(root.data())) return 1;
-  PnvTestSetMachineRoot(root.c_str());
+  const pnv::bench::ScratchMachineRoot root("pnv-format-bench");
+  if (!root.made()) return 1;
   FMTFORMATINIT();
   g_table = FMTFORMATTABLE_CTOR();
   show_samples();
@@ -265,15 +244,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("compile_in_new_table", compile_in_new_table)->UseRealTime();
   benchmark::RegisterBenchmark("new_table_alone", new_table_alone)->UseRealTime();
 
-  Collecting reporter;
+  pnv::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   print_summary(reporter);
 
   FMTFORMATTABLE_DTOR(g_table);
   FMTFORMATSHUTDOWN();
-  PnvTestSetMachineRoot(nullptr);
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
   benchmark::Shutdown();
   return 0;
 }

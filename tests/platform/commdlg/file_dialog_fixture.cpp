@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "dialog_items.h"
 #include "picture_hashes.h"
 #include "test_output.h"
 #include "testsupport.h"
@@ -13,12 +14,6 @@ namespace pnv::test {
 namespace {
 
 void pump() { PnvPumpMessages(10000); }
-
-POINT centre_of(HWND window) {
-  RECT r;
-  GetWindowRect(window, &r);
-  return POINT{static_cast<INT16>((r.left + r.right) / 2), static_cast<INT16>((r.top + r.bottom) / 2)};
-}
 
 }  // namespace
 
@@ -85,7 +80,7 @@ INT16 FileDialogTest::on_box(void* self, HWND, LPCSTR text, LPCSTR caption, UINT
 }
 
 void FileDialogTest::click_control(HWND dialog, int id) {
-  const POINT p = centre_of(GetDlgItem(dialog, id));
+  const POINT p = window_centre(GetDlgItem(dialog, id));
   PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
   pump();
 }
@@ -115,26 +110,9 @@ void FileDialogTest::key(UINT vk) {
   PnvInputKeyPress(vk);
 }
 
-std::vector<std::string> FileDialogTest::items(HWND dialog, int id) {
-  const HWND list = GetDlgItem(dialog, id);
-  char name[16] = "";
-  GetClassName(list, name, sizeof name);
-  const bool is_combo = lstrcmpi(name, "ComboBox") == 0;
-  std::vector<std::string> out;
-  const int count = static_cast<int>(SendMessage(list, is_combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char text[260] = "";
-    SendMessage(list, is_combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    out.emplace_back(text);
-  }
-  return out;
-}
+std::vector<std::string> FileDialogTest::items(HWND dialog, int id) { return list_items(dialog, id); }
 
-std::string FileDialogTest::text_of(HWND dialog, int id) {
-  char text[260] = "";
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
+std::string FileDialogTest::text_of(HWND dialog, int id) { return dialog_item_text(dialog, id); }
 
 HINSTANCE test_module() {
   static const HINSTANCE instance = PNV_RESOURCE_HOOK(commdlg_tests)("COMMTEST");

@@ -137,9 +137,7 @@ TEST_F(DialogChoicesTest, WithoutItsStateTheCallAnswersZeroAndWithoutItsBufferTh
 TEST_F(DialogChoicesTest, NamesTheDosServicesCannotShowNeverReachTheLists) {
   make_file("C:\\PICTURES\\a;b.bmp", 70);  // no DOS name holds ';'
   OPENFILENAME record = make_record(IDD_HOST_OPEN);
-  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
-  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
-  then([](HWND search) {
+  search_with([](HWND search) {
     click_control(search, 3402);
     click_control(search, IDOK);
   });
@@ -165,9 +163,7 @@ TEST_F(DialogChoicesTest, AHostNameInAnotherCharacterSetIsListedAsDosShowsIt) {
   make_file("C:\\PICTURES\\\xc3\xa9t\xc3\xa9.bmp", 60);  // UTF-8 bytes of an accented name
   make_file("C:\\PICTURES\\ART\\\xe2\x82\xac\xe2\x82\xac.bmp", 60);
   OPENFILENAME record = make_record(IDD_HOST_OPEN);
-  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
-  then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
-  then([](HWND search) {
+  search_with([](HWND search) {
     click_control(search, 3402);
     click_control(search, IDOK);
   });

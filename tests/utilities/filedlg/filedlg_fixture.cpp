@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "dialog_items.h"
 #include "filedlg_ids.h"
 #include "foundation/library_instance.h"
 #include "picture_hashes.h"
@@ -228,18 +229,10 @@ INT16 FileDialogTest::on_box(void* self, HWND owner, LPCSTR text, LPCSTR caption
   return answer;
 }
 
-namespace {
-POINT centre_of(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return POINT{static_cast<INT16>((r.left + r.right) / 2), static_cast<INT16>((r.top + r.bottom) / 2)};
-}
-}  // namespace
-
 void FileDialogTest::click_control(HWND dialog, int id) {
   const HWND control = GetDlgItem(dialog, id);
   ASSERT_NE(control, 0) << id;
-  const POINT p = centre_of(control);
+  const POINT p = window_centre(control);
   PnvInputClick(p.x, p.y, PNV_BUTTON_LEFT);
   PnvClockAdvance(1000);  // the next press is no double click
   pump_now();
@@ -283,26 +276,9 @@ void FileDialogTest::choose_in_combo(HWND dialog, int id, int index, bool enter)
   PnvInputKeyPress(VK_RETURN);
 }
 
-std::vector<std::string> FileDialogTest::items(HWND dialog, int id) {
-  const HWND list = GetDlgItem(dialog, id);
-  char name[16] = "";
-  GetClassName(list, name, sizeof name);
-  const bool combo = lstrcmpi(name, "ComboBox") == 0;
-  std::vector<std::string> out;
-  const LRESULT n = SendMessage(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < n; ++i) {
-    char text[300] = {};
-    SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    out.push_back(text);
-  }
-  return out;
-}
+std::vector<std::string> FileDialogTest::items(HWND dialog, int id) { return list_items(dialog, id); }
 
-std::string FileDialogTest::text_of(HWND dialog, int id) {
-  char text[300] = {};
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
+std::string FileDialogTest::text_of(HWND dialog, int id) { return dialog_item_text(dialog, id); }
 
 void FileDialogTest::expect_picture(HWND window, const char* name) {
   pump_now();

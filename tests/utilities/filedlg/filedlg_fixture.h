@@ -75,6 +75,13 @@ class FileDialogTest : public MachineRootTest {
   // with nothing to do, given the window that waits. A dialog still open
   // after the last step is a failure and is ended.
   void then(std::function<void(HWND modal)> step) { m_steps.push_back(std::move(step)); }
+  // Opens the options, then the search dialog; the step is given the
+  // search dialog.
+  void search_with(std::function<void(HWND search)> step) {
+    then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
+    then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
+    then(std::move(step));
+  }
   // Message boxes are recorded and answered in turn by these (the default
   // button when none is left).
   void answer_boxes_with(std::vector<INT16> answers) { m_answers.assign(answers.begin(), answers.end()); }

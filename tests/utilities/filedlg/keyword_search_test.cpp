@@ -27,14 +27,6 @@ class KeywordSearchTest : public FileDialogTest {
     m_host.texts["C:\\A\\SAME.BMP"] = {"Blue", ""};
     m_host.texts["C:\\B\\SAME.BMP"] = {" blue ", ""};
   }
-
-  // Opens the options, then the search dialog; the step is given the
-  // search dialog.
-  void search_with(std::function<void(HWND search)> step) {
-    then([](HWND dialog) { click_control(dialog, OPEDLG_ID_OPTIONS); });
-    then([](HWND dialog) { click_control(dialog, OPEDLG_ID_SEARCH); });
-    then(std::move(step));
-  }
 };
 
 TEST_F(KeywordSearchTest, FindsTheCurrentDirectorysFilesWhoseKeywordsMatch) {

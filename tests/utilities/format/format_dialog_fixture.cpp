@@ -4,13 +4,13 @@
 #include <cstring>
 #include <utility>
 
+#include "dialog_items.h"
 #include "display_input.h"
 #include "foundation/library_instance.h"
-#include "picture_hashes.h"
 #include "pnvmem40.h"
-#include "test_output.h"
 #include "testsupport.h"
 #include "uikit.h"
+#include "window_picture.h"
 
 namespace pnv::test {
 
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kListId = 1222;
 constexpr UINT kNotify = 0x5090;
-// A script that never ends the dialog ends it after this many idle turns.
-constexpr size_t kSpareTurns = 20;
 
 std::vector<OwnerNote>* g_notes = nullptr;
 HWND* g_dialog = nullptr;
@@ -50,11 +48,6 @@ POINT centre_of(HWND window, int x, int y) {
   POINT p{static_cast<INT16>(x < 0 ? r.right / 2 : x), static_cast<INT16>(y < 0 ? r.bottom / 2 : y)};
   ClientToScreen(window, &p);
   return p;
-}
-
-BOOL CALLBACK update_child(HWND child, LPARAM) {
-  UpdateWindow(child);
-  return TRUE;
 }
 
 // The platform's dialog manager keeps a dialog template loaded once it has
@@ -117,31 +110,11 @@ void FormatDialogTest::restart_with_defaults(Intl intl) {
   m_request.hTable = m_table;
 }
 
-BOOL FormatDialogTest::idle(void* context, HWND modal) {
-  auto* self = static_cast<FormatDialogTest*>(context);
-  self->m_seen_dialog = modal;
-  EnumChildWindows(modal, update_child, 0);
-  if (self->m_next < self->m_steps.size()) {
-    self->m_steps[self->m_next++](modal);
-    PnvClockAdvance(1000);  // separate presses are no double click
-    return TRUE;
-  }
-  if (++self->m_next > self->m_steps.size() + kSpareTurns) {
-    self->m_ran_out = true;
-    press_key(VK_ESCAPE);
-  }
-  return TRUE;
-}
-
 WORD FormatDialogTest::run(std::vector<DialogStep> steps) {
-  m_steps = std::move(steps);
-  m_next = 0;
-  m_ran_out = false;
   m_notes.clear();
-  PnvSetModalIdleHook(idle, this);
-  const WORD result = FMTINVOKEFORMATDLG(&m_request);
-  PnvSetModalIdleHook(nullptr, nullptr);
-  EXPECT_FALSE(m_ran_out) << "the dialog stayed open after the script";
+  WORD result = 0;
+  EXPECT_TRUE(m_script.run([&] { result = FMTINVOKEFORMATDLG(&m_request); }, std::move(steps), &m_seen_dialog))
+      << "the dialog stayed open after the script";
   return result;
 }
 
@@ -188,11 +161,7 @@ FMTID FormatDialogTest::selected_item(HWND dialog) {
   return static_cast<FMTID>(SendDlgItemMessage(dialog, kListId, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
 }
 
-std::string FormatDialogTest::text_of(HWND dialog, int id) {
-  char text[300] = {};
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
+std::string FormatDialogTest::text_of(HWND dialog, int id) { return dialog_item_text(dialog, id); }
 
 WORD FormatDialogTest::order_number(FMTID id) {
   FMTRECORD record{};
@@ -226,13 +195,7 @@ std::vector<FMTID> FormatDialogTest::formats_in_order(WORD kind) {
 }
 
 void FormatDialogTest::check_picture(HWND dialog, const std::string& name) {
-  UpdateWindow(dialog);
-  EnumChildWindows(dialog, update_child, 0);
-  RECT r;
-  GetWindowRect(dialog, &r);
-  const auto path = test_output_dir("format_dialog") / (name + ".png");
-  EXPECT_TRUE(PnvDisplayScreenshotWindow(path.c_str(), dialog));
-  expect_listed_hash(PNV_FORMAT_DIALOG_HASHES, name, screen_pixels_hash(r), path);
+  expect_window_picture(dialog, "format_dialog", PNV_FORMAT_DIALOG_HASHES, name);
 }
 
 }  // namespace pnv::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format_fixture.h"
+#include "modal_script.h"
 #include "testsupport_user.h"
 #include "win16.h"
 
@@ -20,8 +21,6 @@ struct OwnerNote {
   LPARAM value;
   bool operator==(const OwnerNote&) const = default;
 };
-
-using DialogStep = std::function<void(HWND dialog)>;
 
 class FormatDialogTest : public FormatTest {
  protected:
@@ -64,10 +63,7 @@ class FormatDialogTest : public FormatTest {
   std::vector<OwnerNote> m_notes;
 
  private:
-  static BOOL idle(void* context, HWND modal);
-  std::vector<DialogStep> m_steps;
-  size_t m_next = 0;
-  bool m_ran_out = false;
+  ModalScript m_script;
 };
 
 }  // namespace pnv::test

@@ -6,27 +6,24 @@
 #include <iterator>
 #include <utility>
 
+#include "dialog_items.h"
 #include "display_input.h"
 #include "format.h"
 #include "host_dialog_ids.h"
 #include "host_dialogs.h"
 #include "kernel_files.h"
 #include "picture_file_controls.h"
-#include "picture_hashes.h"
 #include "pnvmem40.h"
-#include "test_output.h"
 #include "testsupport.h"
 #include "testsupport_user.h"
 #include "uikit.h"
+#include "window_picture.h"
 
 PNV_DECLARE_RESOURCES(host_dialogs_test);
 
 namespace pnv::test {
 
 namespace {
-
-// A script that never ends its dialogs ends them after this many idle turns.
-constexpr size_t kSpareTurns = 20;
 
 HINSTANCE program_instance() {
   static const HINSTANCE instance = PNV_RESOURCE_HOOK(host_dialogs_test)("PNVHOST");
@@ -103,11 +100,6 @@ void keep_templates_loaded() {
   (void)loaded;
 }
 
-BOOL CALLBACK update_child(HWND child, LPARAM) {
-  UpdateWindow(child);
-  return TRUE;
-}
-
 }  // namespace
 
 void HostDialogTest::SetUp() {
@@ -143,30 +135,8 @@ void HostDialogTest::TearDown() {
   MemShutdown();
 }
 
-BOOL HostDialogTest::idle(void* context, HWND modal) {
-  auto* self = static_cast<HostDialogTest*>(context);
-  self->m_seen = modal;
-  EnumChildWindows(modal, update_child, 0);
-  if (self->m_next < self->m_steps.size()) {
-    self->m_steps[self->m_next++](modal);
-    PnvClockAdvance(1000);  // separate presses are no double click
-    return TRUE;
-  }
-  if (++self->m_next > self->m_steps.size() + kSpareTurns) {
-    self->m_ran_out = true;
-    key(VK_ESCAPE);
-  }
-  return TRUE;
-}
-
 void HostDialogTest::run(const std::function<void()>& call, std::vector<DialogStep> steps) {
-  m_steps = std::move(steps);
-  m_next = 0;
-  m_ran_out = false;
-  PnvSetModalIdleHook(idle, this);
-  call();
-  PnvSetModalIdleHook(nullptr, nullptr);
-  EXPECT_FALSE(m_ran_out) << "a dialog stayed open after the script";
+  EXPECT_TRUE(m_script.run(call, std::move(steps), &m_seen)) << "a dialog stayed open after the script";
 }
 
 void HostDialogTest::click(HWND dialog, int id) {
@@ -183,11 +153,7 @@ void HostDialogTest::type_into(HWND dialog, int id, const char* text) {
 
 void HostDialogTest::key(UINT virtual_key) { PnvInputKeyPress(virtual_key); }
 
-std::string HostDialogTest::text_of(HWND dialog, int id) {
-  char text[300] = {};
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
+std::string HostDialogTest::text_of(HWND dialog, int id) { return dialog_item_text(dialog, id); }
 
 std::string HostDialogTest::dos_file_bytes(const char* dos_path) {
   char host[1024] = {};
@@ -197,13 +163,7 @@ std::string HostDialogTest::dos_file_bytes(const char* dos_path) {
 }
 
 void HostDialogTest::check_picture(HWND window, const std::string& name) {
-  UpdateWindow(window);
-  EnumChildWindows(window, update_child, 0);
-  RECT r;
-  GetWindowRect(window, &r);
-  const auto path = test_output_dir("pnvhost_dialogs") / (name + ".png");
-  EXPECT_TRUE(PnvDisplayScreenshotWindow(path.c_str(), window));
-  expect_listed_hash(PNV_HOST_DIALOG_HASHES, name, screen_pixels_hash(r), path);
+  expect_window_picture(window, "pnvhost_dialogs", PNV_HOST_DIALOG_HASHES, name);
 }
 
 }  // namespace pnv::test

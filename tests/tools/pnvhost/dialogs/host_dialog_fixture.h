@@ -11,13 +11,10 @@
 
 #include "../../../platform/kernel/machine_root_fixture.h"
 #include "../../../utilities/foundation/box_recorder.h"
+#include "modal_script.h"
 #include "win16.h"
 
 namespace pnv::test {
-
-// A step gets the modal window in front (a dialog, or a message box that
-// runs as one).
-using DialogStep = std::function<void(HWND modal)>;
 
 class HostDialogTest : public MachineRootTest {
  protected:
@@ -55,10 +52,7 @@ class HostDialogTest : public MachineRootTest {
   HWND m_seen = 0;
 
  private:
-  static BOOL idle(void* context, HWND modal);
-  std::vector<DialogStep> m_steps;
-  size_t m_next = 0;
-  bool m_ran_out = false;
+  ModalScript m_script;
   HINSTANCE m_instance = 0;
   HWND m_owner = 0;
   std::unique_ptr<BoxRecorder> m_boxes;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "commdlg_ids.h"
+#include "dialog_items.h"
 #include "dos.h"
 #include "host_dialog_fixture.h"
 #include "host_dialogs.h"
@@ -46,16 +47,6 @@ class PictureDialogsTest : public HostDialogTest {
     const COLORREF colour = RGB(p[2], p[1], p[0]);
     GlobalUnlock(dib);
     return colour;
-  }
-  static std::vector<std::string> listed(HWND dialog, int id) {
-    std::vector<std::string> out;
-    const auto n = static_cast<int>(SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      char text[300] = {};
-      SendDlgItemMessage(dialog, id, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-      out.push_back(text);
-    }
-    return out;
   }
   // Saves the picture under the name with these keywords and notes.
   bool save(HGLOBAL dib, const char* name, const char* keywords, const char* notes, const char* shot = nullptr) {
@@ -117,7 +108,7 @@ TEST_F(PictureDialogsTest, TheKeywordSearchFindsThePicturesByTheirKeywords) {
          click(search, IDOK);
        },
        [&](HWND d) {
-         found = listed(d, IDC_FILE_LIST);
+         found = list_items(d, IDC_FILE_LIST);
          click(d, IDCANCEL);
        }});
   EXPECT_EQ(found, (std::vector<std::string>{"poppy.bmp", "rose.bmp"}));
