@@ -403,9 +403,12 @@ LRESULT CALLBACK combo_box_proc(HWND combo, UINT message, WPARAM wparam, LPARAM 
         return static_cast<LRESULT>(n);
       }
       return 0;
-    case WM_GETTEXTLENGTH:
+    case WM_GETTEXTLENGTH: {
       if (d->edit != 0) return SendMessage(d->edit, WM_GETTEXTLENGTH, 0, 0);
-      break;
+      // A drop-down list's text is its selected item, as WM_GETTEXT answers.
+      const int index = static_cast<int>(SendMessage(d->list, LB_GETCURSEL, 0, 0));
+      return index >= 0 ? static_cast<LRESULT>(list_text(*d, index).size()) : 0;
+    }
     case WM_ENABLE:
       if (d->edit != 0) EnableWindow(d->edit, wparam != 0);
       EnableWindow(d->list, wparam != 0);

@@ -59,6 +59,7 @@ TEST_F(ComboBoxTest, ArrowKeysChangeTheSelectionWithTheListClosed) {
   char text[32] = {};
   SendMessage(combo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   EXPECT_STREQ(text, "Millimeters");
+  EXPECT_EQ(GetWindowTextLength(combo), 11) << "the length of the text WM_GETTEXT gives";
   key(VK_F4);
   EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
   key(VK_ESCAPE);
