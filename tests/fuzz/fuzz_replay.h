@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,31 @@ inline std::vector<Input> seed_and_damage(const Input& seed) {
     out.emplace_back(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(i));
   }
   return out;
+}
+
+struct ReplayResult {
+  size_t inputs = 0;
+  std::vector<std::string> failed;  // the inputs a check failed for, bytes in decimal
+};
+
+// Every seed of target and its damage through one_input, whose checks throw
+// std::runtime_error (PNV_FUZZ_CHECK_FAILED in the including test).
+template <typename OneInput>
+ReplayResult replay(const std::string& target, OneInput one_input) {
+  ReplayResult result;
+  for (const Input& seed : seeds_of(target)) {
+    for (const Input& input : seed_and_damage(seed)) {
+      ++result.inputs;
+      try {
+        one_input(input.data(), input.size());
+      } catch (const std::runtime_error&) {
+        std::string bytes;
+        for (const uint8_t b : input) bytes += std::to_string(b) + " ";
+        result.failed.push_back(bytes);
+      }
+    }
+  }
+  return result;
 }
 
 }  // namespace pnv::fuzz

@@ -14,20 +14,9 @@
 namespace {
 
 TEST(DialogTemplateReplay, SeedsAndTheirDamageRunClean) {
-  size_t inputs = 0;
-  for (const pnv::fuzz::Input& seed : pnv::fuzz::seeds_of("fuzz_dialog_template")) {
-    for (const pnv::fuzz::Input& input : pnv::fuzz::seed_and_damage(seed)) {
-      ++inputs;
-      try {
-        fuzz_dialog_template_one_input(input.data(), input.size());
-      } catch (const std::runtime_error&) {
-        std::string bytes;
-        for (const uint8_t b : input) bytes += std::to_string(b) + " ";
-        ADD_FAILURE() << "a check failed for the input " << bytes;
-      }
-    }
-  }
-  EXPECT_GT(inputs, 500u);
+  const pnv::fuzz::ReplayResult result = pnv::fuzz::replay("fuzz_dialog_template", fuzz_dialog_template_one_input);
+  for (const std::string& bytes : result.failed) ADD_FAILURE() << "a check failed for the input " << bytes;
+  EXPECT_GT(result.inputs, 500u);
 }
 
 }  // namespace
