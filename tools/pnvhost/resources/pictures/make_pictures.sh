@@ -20,5 +20,8 @@ for n in w256:welcome_256 w16:welcome_16 w2:welcome_2 logo:welcome_logo; do
   sed -e 's/ c black"/ c #000000"/; s/ c white"/ c #FFFFFF"/; s/ c red"/ c #FF0000"/; s/ c green"/ c #00FF00"/' \
       -e 's/ c yellow"/ c #FFFF00"/; s/ c navy"/ c #000080"/; s/ c blue"/ c #0000FF"/' \
       -e 's/ c magenta"/ c #FF00FF"/; s/ c cyan"/ c #00FFFF"/; s/ c gray"/ c #808080"/' \
-      -e "s/^static \(const \)*char \*[a-z0-9_]*\[\]/static const char* ${n#*:}_xpm[]/" "$work/${n%%:*}.xpm" > "${n#*:}.xpm"
+      -e "s/^static \(const \)*char \*[a-z0-9_]*\[\]/static const char* ${n#*:}_xpm[]/" \
+      -e '1a\
+/* Made by make_pictures.sh (the texture tool and ImageMagick): regenerate, do not edit. */' \
+      "$work/${n%%:*}.xpm" > "${n#*:}.xpm"
 done
